@@ -1,0 +1,49 @@
+// The console layer: everything that touches standard input, standard output
+// and the terminal. It knows nothing of music.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+namespace console {
+
+// Asks the platform, once, whether standard input and output are terminals and
+// which encoding the locale uses, and sets up output buffering and the signal
+// handlers that keep the terminal safe.
+void Start();
+
+// Runs the console on memory instead: input comes from `input` (which must
+// outlive its use), output goes to `output`, and neither side is a terminal.
+void UseMemory(std::string_view input, std::FILE* output, bool utf8);
+
+// Writes a text byte for byte, but for the byte 0x82 ("é" in the OEM code
+// page), which is written as UTF-8 under a UTF-8 locale.
+void Write(std::string_view text);
+
+// Pushes buffered output out. A failed write ends the program with status 1.
+void Flush();
+
+enum class Read { kNumber, kNoNumber, kEndOfInput };
+
+// Reads a decimal number the way "%d" does: white space skipped, one optional
+// sign, digits for as long as they come, the first other byte left unread.
+// Values beyond 32 bits saturate. kNoNumber when no digit came (a sign before
+// the stopping byte is consumed); kEndOfInput when input ended first.
+Read ReadNumber(std::int32_t& value);
+
+// The next input byte, left unread, or EOF.
+int PeekByte();
+
+// Drops the rest of the current input line, its line feed included.
+void SkipLine();
+
+// At a terminal: a prompt, then a wait for one key press that is neither
+// echoed nor kept as input. Does nothing when input is not a terminal.
+void Pause();
+
+// Empties the terminal's screen, cursor at the top-left. Does nothing when
+// output is not a terminal.
+void Clear();
+
+}  // namespace console

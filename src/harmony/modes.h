@@ -1,0 +1,40 @@
+// The seven modes and the scale report. The report lists the chords of a major
+// key only, so a scale in another mode is reported through its parent major
+// key: the major key that holds the chosen key on one of its degrees.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+inline constexpr std::int32_t MAJEUR = 1;
+inline constexpr std::int32_t MINEUR = 2;
+inline constexpr std::int32_t DORIAN = 3;
+inline constexpr std::int32_t LOCRIAN = 4;
+inline constexpr std::int32_t LYDIAN = 5;
+inline constexpr std::int32_t MIXOLYDIAN = 6;
+inline constexpr std::int32_t PHRYGIAN = 7;
+
+struct Mode {
+  std::string_view menu_line;  // the mode's line in the mode menu
+  std::string_view heading;    // follows the key's name in the heading line
+  std::int32_t offset;         // semitones up from the key to the parent key
+};
+
+// Mode number n is entry n - 1.
+inline constexpr Mode kModes[] = {
+    {"Majeur   : 1\n", "  majeur contient :\n\n", 0},
+    {"Mineur   : 2\n", "  mineur aeolian contient :\n\n", 3},
+    {"Dorian   : 3\n", "  dorian contient :\n\n", 10},
+    {"Locrian  : 4\n", "  locrian contient :\n\n", 1},
+    {"Lydian   : 5\n", "  lydian contient :\n\n", 7},
+    {"Mixolyd  : 6\n", "  mixolydian contient :\n\n", 5},
+    {"Phrygian : 7\n", "  phrygian contient :\n\n", 8},
+};
+
+// The parent major key of `key` in `mode`; the key itself for a number that
+// names no mode.
+std::int32_t TonaliteMajeureParente(std::int32_t key, std::int32_t mode);
+
+// Writes the scale report: the heading line naming the chosen scale (none for
+// a number that names no mode), then the chords of the parent major key.
+void Magammecontient(std::int32_t mafonda, std::int32_t mode);

@@ -1,0 +1,31 @@
+// Note numbers and their names. A note number is a count of semitones:
+// 1 to 12 are C to B, 13 to 24 and 25 to 36 name the same twelve again, and no
+// other number has a name. Nothing reduces a note number modulo 12.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+inline constexpr std::int32_t DO = 1;
+inline constexpr std::int32_t DODI = 2;
+inline constexpr std::int32_t RE = 3;
+inline constexpr std::int32_t REDI = 4;
+inline constexpr std::int32_t MI = 5;
+inline constexpr std::int32_t FA = 6;
+inline constexpr std::int32_t FADI = 7;
+inline constexpr std::int32_t SOL = 8;
+inline constexpr std::int32_t SOLDI = 9;
+inline constexpr std::int32_t LA = 10;
+inline constexpr std::int32_t LADI = 11;
+inline constexpr std::int32_t SI = 12;
+
+// The note-name field of `note`: three characters ("C  ", "C# ") for 1 to 36,
+// empty for every other number.
+std::string_view NomDeNote(std::int32_t note);
+
+// Writes the note-name field of `i`.
+void Rapportafonda(std::int32_t i);
+
+// The note `semitones` (0 or more) above `note`. Sums past the 32-bit range
+// stop at its top, which names nothing, as the true sum would not.
+std::int32_t NoteAuDessus(std::int32_t note, std::int32_t semitones);

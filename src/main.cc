@@ -1,0 +1,8 @@
+#include "console/console.h"
+#include "dialogue.h"
+
+int main() {
+  console::Start();
+  Dialoguer();
+  return 0;
+}
