@@ -1,6 +1,11 @@
 // The program end to end, on piped standard input.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include <string>
 
 #include "harmony/modes.h"
@@ -89,4 +94,23 @@ TEST(Program, BannerKeepsItsColumns) {
       EXPECT_EQ(line[column - 1], ' ') << row << ":" << column;
     EXPECT_EQ(line.find_first_not_of("# "), std::string::npos) << row;
   }
+}
+
+TEST(Program, AFailedWriteIsReportedAndEndsTheRun) {
+  const int full = open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  const Outcome run = RunProgram("10\n2\n", {"LC_ALL=C"}, full);
+  close(full);
+  EXPECT_EQ(run.err, "gammalune: erreur d'ecriture: No space left on device\n");
+  EXPECT_EQ(run.status, 1);
+}
+
+TEST(Program, AReaderThatLeavesEndsItWithSigpipe) {
+  int pipe_fds[2];
+  ASSERT_EQ(pipe(pipe_fds), 0);
+  close(pipe_fds[0]);
+  const Outcome run = RunProgram("10\n2\n", {"LC_ALL=C"}, pipe_fds[1]);
+  close(pipe_fds[1]);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 128 + SIGPIPE);
 }

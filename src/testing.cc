@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -49,7 +50,8 @@ std::string ReadAll(std::FILE* file) {
 
 }  // namespace
 
-Outcome RunProgram(std::string_view input, const std::vector<std::string>& env) {
+Outcome RunProgram(std::string_view input, const std::vector<std::string>& env,
+                   int out_fd) {
   std::FILE* in = std::tmpfile();
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
@@ -65,8 +67,9 @@ Outcome RunProgram(std::string_view input, const std::vector<std::string>& env) 
   pid_t pid = fork();
   if (pid == 0) {
     alarm(20);  // a hung program fails its test instead of hanging it
+    signal(SIGPIPE, SIG_DFL);
     dup2(fileno(in), 0);
-    dup2(fileno(out), 1);
+    dup2(out_fd >= 0 ? out_fd : fileno(out), 1);
     dup2(fileno(err), 2);
     execve(argv[0], argv, envp.data());
     _exit(127);

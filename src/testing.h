@@ -20,7 +20,8 @@ struct Outcome {
   int status = -1;  // exit status, or 128 + the signal that ended the process
 };
 
-// Runs the built program on piped standard input, with `env` as its whole
-// environment.
+// Runs the built program with `input` as standard input and `env` as its whole
+// environment. Standard output is captured, or goes to `out_fd` if given.
 Outcome RunProgram(std::string_view input,
-               const std::vector<std::string>& env = {"LC_ALL=C"});
+                   const std::vector<std::string>& env = {"LC_ALL=C"},
+                   int out_fd = -1);

@@ -20,6 +20,8 @@ long ReadInput(char* buffer, std::size_t size) {
 
 void Pause() { std::system("pause"); }
 
+void RestoreTerminal() {}
+
 void Clear() { std::system("cls"); }
 
 }  // namespace console::platform

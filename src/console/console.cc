@@ -22,8 +22,10 @@ bool from_memory = false;
 bool ended = false;
 
 [[noreturn]] void FailWrite() {
+  const int error = errno;
+  platform::RestoreTerminal();
   std::fprintf(stderr, "gammalune: erreur d'ecriture: %s\n",
-               std::strerror(errno));
+               std::strerror(error));
   std::_Exit(1);
 }
 

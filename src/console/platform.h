@@ -23,6 +23,10 @@ long ReadInput(char* buffer, std::size_t size);
 // a terminal, with all earlier output flushed.
 void Pause();
 
+// Puts the terminal back as it was before the pause, if the pause changed it;
+// for ways out of the program that do not pass through the pause's end.
+void RestoreTerminal();
+
 // Clears the screen; called only when standard output is a terminal.
 void Clear();
 
