@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -113,4 +115,54 @@ TEST(Program, AReaderThatLeavesEndsItWithSigpipe) {
   close(pipe_fds[1]);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 128 + SIGPIPE);
+}
+
+// A program that drives gammalune through two pipes, answering each question
+// only once it has arrived, must see every question before gammalune blocks.
+TEST(Program, EachQuestionArrivesBeforeTheProgramWaitsOnAPipe) {
+  int to_program[2], from_program[2];
+  ASSERT_EQ(pipe(to_program), 0);
+  ASSERT_EQ(pipe(from_program), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(to_program[0], 0);
+    dup2(from_program[1], 1);
+    for (int fd : {to_program[0], to_program[1], from_program[0], from_program[1]})
+      close(fd);
+    alarm(20);
+    char* argv[] = {const_cast<char*>(GAMMALUNE_PROGRAM), nullptr};
+    char* envp[] = {const_cast<char*>("LC_ALL=C"), nullptr};
+    execve(argv[0], argv, envp);
+    _exit(127);
+  }
+  close(to_program[0]);
+  close(from_program[1]);
+
+  std::string received;
+  // Reads until `text` ends what has arrived, or 5 seconds pass.
+  auto await = [&](const std::string& text) {
+    for (int waited = 0; !received.ends_with(text) && waited < 5000;) {
+      pollfd ready{from_program[0], POLLIN, 0};
+      if (poll(&ready, 1, 100) <= 0) {
+        waited += 100;
+        continue;
+      }
+      char chunk[4096];
+      const ssize_t n = read(from_program[0], chunk, sizeof chunk);
+      if (n <= 0) break;
+      received.append(chunk, n);
+    }
+    return received.ends_with(text);
+  };
+  EXPECT_TRUE(await(kAskKey));
+  ASSERT_EQ(write(to_program[1], "10\n", 3), 3);
+  EXPECT_TRUE(await(kAskMode));
+  ASSERT_EQ(write(to_program[1], "2\n", 2), 2);
+  EXPECT_TRUE(await(kPass + kReport10And2 + kAskKey));
+  close(to_program[1]);
+  EXPECT_TRUE(await(kPass + kReport10And2 + kEnd));
+  close(from_program[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }

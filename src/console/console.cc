@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,14 @@ namespace {
 
 platform::Facts facts;
 std::FILE* out = stdout;
+
+// Output collects here and goes to stdio in large pieces, when the buffer is
+// full and wherever someone may be waiting for it: a call into stdio for each
+// small piece of a report would cost more than making its bytes. The byte 0x82
+// is rendered for the locale as a piece leaves, one scan for many texts.
+char pending[1 << 16];
+std::size_t used = 0;
+char rendered[2 * sizeof pending];
 
 // Input is read into our own buffer, never through stdio, so that we always
 // know whether the next byte is already here or has to be waited for. In
@@ -29,9 +38,25 @@ bool ended = false;
   std::_Exit(1);
 }
 
-void Put(std::string_view bytes) {
-  if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size())
-    FailWrite();
+void Drain() {
+  const char* bytes = pending;
+  std::size_t size = used;
+  used = 0;
+  if (facts.utf8) {
+    char* to = rendered;
+    for (const char *from = pending, *stop = pending + size; from != stop;) {
+      const void* found = std::memchr(from, '\x82', stop - from);
+      const char* cut = found ? static_cast<const char*>(found) : stop;
+      to = std::copy(from, cut, to);
+      if (cut == stop) break;
+      *to++ = '\xc3';
+      *to++ = '\xa9';
+      from = cut + 1;
+    }
+    bytes = rendered;
+    size = to - rendered;
+  }
+  if (size && std::fwrite(bytes, 1, size, out) != size) FailWrite();
 }
 
 // Makes the next byte available; false once input has ended.
@@ -60,14 +85,14 @@ bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
 void Start() {
   facts = platform::Start();
-  // Output is flushed by hand wherever someone may be waiting for it.
-  static char out_buffer[1 << 16];
-  std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
+  // Our own buffer is stdio's only one.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
 }
 
 void UseMemory(std::string_view input, std::FILE* output, bool utf8) {
   facts = platform::Facts{false, false, utf8};
   out = output;
+  used = 0;
   next = input.data();
   end = input.data() + input.size();
   from_memory = true;
@@ -75,16 +100,23 @@ void UseMemory(std::string_view input, std::FILE* output, bool utf8) {
 }
 
 void Write(std::string_view text) {
-  if (!facts.utf8) return Put(text);
-  for (auto cut = text.find('\x82'); cut != text.npos; cut = text.find('\x82')) {
-    Put(text.substr(0, cut));
-    Put("\xc3\xa9");
-    text.remove_prefix(cut + 1);
+  const char* bytes = text.data();
+  std::size_t size = text.size();
+  while (size > sizeof pending - used) {
+    const std::size_t room = sizeof pending - used;
+    std::memcpy(pending + used, bytes, room);
+    used += room;
+    bytes += room;
+    size -= room;
+    Drain();
   }
-  Put(text);
+  if (size == 0) return;
+  std::memcpy(pending + used, bytes, size);
+  used += size;
 }
 
 void Flush() {
+  Drain();
   if (std::fflush(out) != 0) FailWrite();
 }
 
