@@ -18,10 +18,14 @@ void Start();
 void UseMemory(std::string_view input, std::FILE* output, bool utf8);
 
 // Writes a text byte for byte, but for the byte 0x82 ("é" in the OEM code
-// page), which is written as UTF-8 under a UTF-8 locale.
+// page), which is written as UTF-8 under a UTF-8 locale. Output is held in a
+// buffer until it is full or flushed; a read that has to wait for input, the
+// pause and the clear flush it first, and so does every read when output is a
+// terminal.
 void Write(std::string_view text);
 
-// Pushes buffered output out. A failed write ends the program with status 1.
+// Pushes held output out. A failed write ends the program with status 1 and a
+// line on stderr.
 void Flush();
 
 enum class Read { kNumber, kNoNumber, kEndOfInput };
