@@ -7,30 +7,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "console/console.h"
 #include "dialogue.h"
+#include "testing.h"
 
 namespace {
 
-std::string Load(const char* name) {
-  std::ifstream file(std::string(GAMMALUNE_TESTDATA) + "/" + name,
-                     std::ios::binary);
-  if (!file) {
-    std::fprintf(stderr, "missing %s\n", name);
-    std::abort();
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-const std::string kAskKey = Load("ask_key.txt");
-const std::string kAskMode = Load("ask_mode.txt");
+const std::string kAskKey = Fixture("ask_key.txt");
+const std::string kAskMode = Fixture("ask_mode.txt");
 
 // Chord lines in each degree group of a report.
 constexpr int kGroupSizes[] = {15, 17, 8, 15, 18, 14, 3};
@@ -102,12 +89,14 @@ void CheckTranscript(std::string_view text) {
 void CheckFirstNumber(const std::string& input) {
   // strtol reads up to the first NUL byte; so does this check.
   const char* start = input.c_str();
+  const std::string_view text(start, std::strlen(start));
   std::int32_t value = 0;
-  std::FILE* sink = std::fopen("/dev/null", "w");
-  console::UseMemory(std::string_view(start, std::strlen(start)), sink, false);
-  const console::Read result = console::ReadNumber(value);
-  const int next = console::PeekByte();
-  std::fclose(sink);
+  console::Read result = console::Read::kEndOfInput;
+  int next = 0;
+  Capture([&] {
+    result = console::ReadNumber(value);
+    next = console::PeekByte();
+  }, text);
 
   char* stop = nullptr;
   const long expected = std::strtol(start, &stop, 10);
@@ -133,13 +122,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
 
   TONALITE = 0;
   MODE = 0;
-  char* bytes = nullptr;
-  std::size_t length = 0;
-  std::FILE* sink = open_memstream(&bytes, &length);
-  console::UseMemory(input, sink, false);
-  Dialoguer();
-  std::fclose(sink);
-  CheckTranscript(std::string_view(bytes, length));
-  std::free(bytes);
+  CheckTranscript(Capture(Dialoguer, input));
   return 0;
 }

@@ -123,18 +123,11 @@ TEST(Program, EachQuestionArrivesBeforeTheProgramWaitsOnAPipe) {
   int to_program[2], from_program[2];
   ASSERT_EQ(pipe(to_program), 0);
   ASSERT_EQ(pipe(from_program), 0);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(to_program[0], 0);
-    dup2(from_program[1], 1);
-    for (int fd : {to_program[0], to_program[1], from_program[0], from_program[1]})
-      close(fd);
-    alarm(20);
-    char* argv[] = {const_cast<char*>(GAMMALUNE_PROGRAM), nullptr};
-    char* envp[] = {const_cast<char*>("LC_ALL=C"), nullptr};
-    execve(argv[0], argv, envp);
-    _exit(127);
-  }
+  const pid_t pid = StartProgram(to_program[0], from_program[1], 2,
+                                 {"LC_ALL=C"}, [&] {
+                                   close(to_program[1]);
+                                   close(from_program[0]);
+                                 });
   close(to_program[0]);
   close(from_program[1]);
 
@@ -164,5 +157,5 @@ TEST(Program, EachQuestionArrivesBeforeTheProgramWaitsOnAPipe) {
   close(from_program[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ShellStatus(status), 0);
 }

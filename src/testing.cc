@@ -50,6 +50,33 @@ std::string ReadAll(std::FILE* file) {
 
 }  // namespace
 
+int StartProgram(int in, int out, int err, const std::vector<std::string>& env,
+                 const std::function<void()>& in_child) {
+  std::vector<char*> envp;
+  for (const std::string& entry : env)
+    envp.push_back(const_cast<char*>(entry.c_str()));
+  envp.push_back(nullptr);
+  char* argv[] = {const_cast<char*>(GAMMALUNE_PROGRAM), nullptr};
+
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (in_child) in_child();
+    alarm(20);  // a hung program fails its test instead of hanging it
+    signal(SIGPIPE, SIG_DFL);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    execve(argv[0], argv, envp.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+int ShellStatus(int wait_status) {
+  return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status)
+                                : 128 + WTERMSIG(wait_status);
+}
+
 Outcome RunProgram(std::string_view input, const std::vector<std::string>& env,
                    int out_fd) {
   std::FILE* in = std::tmpfile();
@@ -59,29 +86,15 @@ Outcome RunProgram(std::string_view input, const std::vector<std::string>& env,
   std::fflush(in);
   std::rewind(in);
 
-  std::vector<char*> envp;
-  for (const std::string& entry : env) envp.push_back(const_cast<char*>(entry.c_str()));
-  envp.push_back(nullptr);
-  char* argv[] = {const_cast<char*>(GAMMALUNE_PROGRAM), nullptr};
-
-  pid_t pid = fork();
-  if (pid == 0) {
-    alarm(20);  // a hung program fails its test instead of hanging it
-    signal(SIGPIPE, SIG_DFL);
-    dup2(fileno(in), 0);
-    dup2(out_fd >= 0 ? out_fd : fileno(out), 1);
-    dup2(fileno(err), 2);
-    execve(argv[0], argv, envp.data());
-    _exit(127);
-  }
-  int wstatus = 0;
-  waitpid(pid, &wstatus, 0);
+  const pid_t pid = StartProgram(fileno(in), out_fd >= 0 ? out_fd : fileno(out),
+                                 fileno(err), env);
+  int wait_status = 0;
+  waitpid(pid, &wait_status, 0);
   std::fclose(in);
 
   Outcome run;
   run.out = ReadAll(out);
   run.err = ReadAll(err);
-  run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus)
-                                  : 128 + WTERMSIG(wstatus);
+  run.status = ShellStatus(wait_status);
   return run;
 }

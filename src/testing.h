@@ -20,6 +20,16 @@ struct Outcome {
   int status = -1;  // exit status, or 128 + the signal that ended the process
 };
 
+// Starts the built program with `in`, `out` and `err` as its standard input,
+// output and error and `env` as its whole environment. `in_child` runs in the
+// new process first. A program still running after 20 seconds is ended.
+int StartProgram(int in, int out, int err, const std::vector<std::string>& env,
+                 const std::function<void()>& in_child = {});
+
+// A status from waitpid as a shell reports it: the exit status, or 128 + the
+// signal that ended the process.
+int ShellStatus(int wait_status);
+
 // Runs the built program with `input` as standard input and `env` as its whole
 // environment. Standard output is captured, or goes to `out_fd` if given.
 Outcome RunProgram(std::string_view input,

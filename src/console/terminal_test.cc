@@ -67,22 +67,14 @@ class Terminal {
     ioctl(master_, TIOCSWINSZ, &size);
     tcgetattr(slave_, &initial_);
 
-    pid_ = fork();
-    if (pid_ == 0) {
-      setsid();
-      ioctl(slave_, TIOCSCTTY, 0);
-      for (int fd = 0; fd < 3; ++fd) dup2(slave_, fd);
-      close(slave_);
-      close(master_);
-      rlimit no_core{0, 0};
-      setrlimit(RLIMIT_CORE, &no_core);
-      alarm(30);
-      char* argv[] = {const_cast<char*>(GAMMALUNE_PROGRAM), nullptr};
-      char* envp[] = {const_cast<char*>("LC_ALL=C"),
-                      const_cast<char*>("TERM=xterm"), nullptr};
-      execve(argv[0], argv, envp);
-      _exit(127);
-    }
+    pid_ = StartProgram(slave_, slave_, slave_, {"LC_ALL=C", "TERM=xterm"},
+                        [this] {
+                          setsid();
+                          ioctl(slave_, TIOCSCTTY, 0);
+                          close(master_);
+                          rlimit no_core{0, 0};
+                          setrlimit(RLIMIT_CORE, &no_core);
+                        });
   }
 
   ~Terminal() {
@@ -146,7 +138,7 @@ class Terminal {
       Receive(20);
     }
     exited_ = true;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return ShellStatus(status);
   }
 
  private:
