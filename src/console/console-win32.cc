@@ -1,7 +1,10 @@
 // The console on Windows: the command interpreter has "pause" and "cls", and
 // the console's OEM code page shows the byte 0x82 as written.
-#include <cstdlib>
 #include <io.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 #include "console/platform.h"
 
@@ -11,17 +14,35 @@ Facts Start() {
   Facts facts;
   facts.input_is_terminal = _isatty(0);
   facts.output_is_terminal = _isatty(1);
+  facts.can_clear = true;
   return facts;
 }
 
 long ReadInput(char* buffer, std::size_t size) {
-  return _read(0, buffer, static_cast<unsigned>(size));
+  for (;;) {
+    const int n = _read(0, buffer, static_cast<unsigned>(size));
+    if (n >= 0 || errno != EINTR) return n;
+  }
 }
 
-void Pause() { std::system("pause"); }
+// Through stdio, whose text mode ends each line with CR LF.
+bool WriteOutput(std::string_view bytes) {
+  return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+         std::fflush(stdout) == 0;
+}
+
+// The interpreter's "pause" shows its own prompt.
+Status Pause(std::string_view, std::span<char>, std::size_t& kept) {
+  kept = 0;
+  std::system("pause");
+  return Status::kDone;
+}
 
 void RestoreTerminal() {}
 
-void Clear() { std::system("cls"); }
+bool Clear() {
+  std::system("cls");
+  return true;
+}
 
 }  // namespace console::platform

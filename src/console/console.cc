@@ -10,39 +10,58 @@
 namespace console {
 namespace {
 
-platform::Facts facts;
-std::FILE* out = stdout;
+// The pause's prompt; the platform shows it where it has no prompt of its own.
+constexpr std::string_view kPausePrompt =
+    "Appuyez sur une touche pour continuer...";
 
-// Output collects here and goes to stdio in large pieces, when the buffer is
-// full and wherever someone may be waiting for it: a call into stdio for each
-// small piece of a report would cost more than making its bytes. The byte 0x82
-// is rendered for the locale as a piece leaves, one scan for many texts.
+// Output collects in `pending` and goes out in large pieces, when the buffer
+// is full and wherever someone may be waiting for it: a write for each small
+// piece of a report would cost more than making its bytes. The byte 0x82 is
+// rendered for the locale as a piece leaves, one scan for many texts.
 char pending[1 << 16];
-std::size_t used = 0;
 char rendered[2 * sizeof pending];
 
 // Input is read into our own buffer, never through stdio, so that we always
-// know whether the next byte is already here or has to be waited for. In
-// memory mode `next`/`end` point into the caller's bytes and nothing refills.
-char buffer[4096];
-const char* next = buffer;
-const char* end = buffer;
-bool from_memory = false;
-bool ended = false;
+// know whether the next byte is already here or has to be waited for. It has
+// room for a line and for what is typed ahead of the pause.
+char received[1 << 14];
 
-[[noreturn]] void FailWrite() {
-  const int error = errno;
+struct Output {
+  std::size_t used = 0;         // bytes held in `pending`
+  std::FILE* memory = nullptr;  // in memory mode, where output goes instead
+  bool utf8 = false;            // render 0x82 as UTF-8
+};
+
+struct Input {
+  const char* next = received;  // the next byte to take
+  const char* end = received;   // one past the last byte at hand
+  bool from_memory = false;     // the bytes are the caller's: nothing refills
+  bool ended = false;           // the end of input has been read
+};
+
+struct Sides {
+  bool interactive = false;  // input and output are both terminals: pause
+  bool clears = false;       // interactive, and the terminal takes the clear
+  bool output_is_terminal = false;  // show each question before its read
+};
+
+Output output;
+Input input;
+Sides sides;
+
+[[noreturn]] void Fail(const char* what, int error) {
   platform::RestoreTerminal();
-  std::fprintf(stderr, "gammalune: erreur d'ecriture: %s\n",
-               std::strerror(error));
+  std::fprintf(stderr, "gammalune: %s: %s\n", what, std::strerror(error));
   std::_Exit(1);
 }
 
+[[noreturn]] void FailWrite() { Fail("erreur d'ecriture", errno); }
+
 void Drain() {
   const char* bytes = pending;
-  std::size_t size = used;
-  used = 0;
-  if (facts.utf8) {
+  std::size_t size = output.used;
+  output.used = 0;
+  if (output.utf8) {
     char* to = rendered;
     for (const char *from = pending, *stop = pending + size; from != stop;) {
       const void* found = std::memchr(from, '\x82', stop - from);
@@ -56,21 +75,26 @@ void Drain() {
     bytes = rendered;
     size = to - rendered;
   }
-  if (size && std::fwrite(bytes, 1, size, out) != size) FailWrite();
+  if (size == 0) return;
+  const bool written =
+      output.memory ? std::fwrite(bytes, 1, size, output.memory) == size
+                    : platform::WriteOutput({bytes, size});
+  if (!written) FailWrite();
 }
 
 // Makes the next byte available; false once input has ended.
 bool Fill() {
-  if (next != end) return true;
-  if (from_memory || ended) return false;
+  if (input.next != input.end) return true;
+  if (input.from_memory || input.ended) return false;
   Flush();  // about to wait: whatever was written must be seen first
-  long n = platform::ReadInput(buffer, sizeof buffer);
-  if (n <= 0) {
-    ended = true;
+  const long n = platform::ReadInput(received, sizeof received);
+  if (n < 0) Fail("erreur de lecture", errno);
+  if (n == 0) {
+    input.ended = true;
     return false;
   }
-  next = buffer;
-  end = buffer + n;
+  input.next = received;
+  input.end = received + n;
   return true;
 }
 
@@ -84,50 +108,50 @@ bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 void Start() {
-  facts = platform::Start();
-  // Our own buffer is stdio's only one.
-  std::setvbuf(stdout, nullptr, _IONBF, 0);
+  const platform::Facts facts = platform::Start();
+  output = Output{0, nullptr, facts.utf8};
+  input = Input{};
+  sides.interactive = facts.input_is_terminal && facts.output_is_terminal;
+  sides.clears = sides.interactive && facts.can_clear;
+  sides.output_is_terminal = facts.output_is_terminal;
 }
 
-void UseMemory(std::string_view input, std::FILE* output, bool utf8) {
-  facts = platform::Facts{false, false, utf8};
-  out = output;
-  used = 0;
-  next = input.data();
-  end = input.data() + input.size();
-  from_memory = true;
-  ended = false;
+void UseMemory(std::string_view text, std::FILE* memory, bool utf8) {
+  output = Output{0, memory, utf8};
+  input = Input{text.data(), text.data() + text.size(), true, false};
+  sides = Sides{};
 }
 
 void Write(std::string_view text) {
   const char* bytes = text.data();
   std::size_t size = text.size();
-  while (size > sizeof pending - used) {
-    const std::size_t room = sizeof pending - used;
-    std::memcpy(pending + used, bytes, room);
-    used += room;
+  while (size > sizeof pending - output.used) {
+    const std::size_t room = sizeof pending - output.used;
+    std::memcpy(pending + output.used, bytes, room);
+    output.used += room;
     bytes += room;
     size -= room;
     Drain();
   }
   if (size == 0) return;
-  std::memcpy(pending + used, bytes, size);
-  used += size;
+  std::memcpy(pending + output.used, bytes, size);
+  output.used += size;
 }
 
 void Flush() {
   Drain();
-  if (std::fflush(out) != 0) FailWrite();
+  if (output.memory && std::fflush(output.memory) != 0) FailWrite();
 }
 
 int PeekByte() {
-  return Fill() ? static_cast<unsigned char>(*next) : EOF;
+  return Fill() ? static_cast<unsigned char>(*input.next) : EOF;
 }
 
 Read ReadNumber(std::int32_t& value) {
   // A question on a terminal stays in view while its answer is read.
-  if (facts.output_is_terminal) Flush();
+  if (sides.output_is_terminal) Flush();
 
+  const char*& next = input.next;
   while (PeekByte() != EOF && IsSpace(*next)) ++next;
   if (PeekByte() == EOF) return Read::kEndOfInput;
 
@@ -155,20 +179,33 @@ Read ReadNumber(std::int32_t& value) {
 
 void SkipLine() {
   while (PeekByte() != EOF) {
-    if (*next++ == '\n') return;
+    const char c = *input.next++;
+    if (c == '\n' || c == '\r') return;
   }
 }
 
 void Pause() {
-  if (!facts.input_is_terminal) return;
+  if (!sides.interactive) return;
   Flush();
-  platform::Pause();
+  // What is typed ahead of the prompt joins the bytes not yet taken, after
+  // them; both move to the front of the buffer to leave it the most room.
+  const std::size_t unread = input.end - input.next;
+  std::memmove(received, input.next, unread);
+  input.next = received;
+  input.end = received + unread;
+  std::size_t kept = 0;
+  const platform::Status status = platform::Pause(
+      kPausePrompt, {received + unread, sizeof received - unread}, kept);
+  if (status == platform::Status::kWriteFailed) FailWrite();
+  if (status == platform::Status::kReadFailed)
+    Fail("erreur de lecture", errno);
+  input.end += kept;
 }
 
 void Clear() {
-  if (!facts.output_is_terminal) return;
+  if (!sides.clears) return;
   Flush();
-  platform::Clear();
+  if (!platform::Clear()) FailWrite();
 }
 
 }  // namespace console

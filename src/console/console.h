@@ -9,8 +9,8 @@
 namespace console {
 
 // Asks the platform, once, whether standard input and output are terminals and
-// which encoding the locale uses, and sets up output buffering and the signal
-// handlers that keep the terminal safe.
+// which encoding the locale uses, and installs the signal handlers that keep
+// the terminal safe.
 void Start();
 
 // Runs the console on memory instead: input comes from `input` (which must
@@ -20,12 +20,12 @@ void UseMemory(std::string_view input, std::FILE* output, bool utf8);
 // Writes a text byte for byte, but for the byte 0x82 ("é" in the OEM code
 // page), which is written as UTF-8 under a UTF-8 locale. Output is held in a
 // buffer until it is full or flushed; a read that has to wait for input, the
-// pause and the clear flush it first, and so does every read when output is a
-// terminal.
+// pause and the clear flush it first, and so does every number read when
+// output is a terminal.
 void Write(std::string_view text);
 
 // Pushes held output out. A failed write ends the program with status 1 and a
-// line on stderr.
+// line on stderr; so does a failed read.
 void Flush();
 
 enum class Read { kNumber, kNoNumber, kEndOfInput };
@@ -39,15 +39,18 @@ Read ReadNumber(std::int32_t& value);
 // The next input byte, left unread, or EOF.
 int PeekByte();
 
-// Drops the rest of the current input line, its line feed included.
+// Drops the rest of the current input line, up to and including the first
+// line feed or carriage return (Enter on a terminal in raw mode sends CR).
 void SkipLine();
 
-// At a terminal: a prompt, then a wait for one key press that is neither
-// echoed nor kept as input. Does nothing when input is not a terminal.
+// When standard input and output are both terminals: a prompt, then a wait
+// for one key pressed after it, neither echoed nor kept as input. Keys typed
+// before the prompt showed stay input for the next questions. Otherwise it
+// does nothing.
 void Pause();
 
-// Empties the terminal's screen, cursor at the top-left. Does nothing when
-// output is not a terminal.
+// Empties the terminal's screen, cursor at the top-left, where the pause runs
+// and TERM is not "dumb". Otherwise it does nothing.
 void Clear();
 
 }  // namespace console

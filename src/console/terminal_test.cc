@@ -1,6 +1,6 @@
 // The program on a pseudo-terminal, driven as a person would: what the screen
 // receives while the program waits, the pause, the clear, and the terminal's
-// settings afterwards, also when a signal ends the program.
+// settings afterwards, also when a signal stops or ends the program.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -13,8 +13,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,14 +38,17 @@ std::string OnScreen(const std::string& text) {
   return out;
 }
 
-const std::string kAskKey = OnScreen(Fixture("ask_key.txt"));
-const std::string kAskMode = OnScreen(Fixture("ask_mode.txt"));
-const std::string kReport10And2 = OnScreen(Fixture("report_10_2.txt"));
 const std::string kPrompt = "Appuyez sur une touche pour continuer...";
 const std::string kClear = "\x1b[H\x1b[2J\x1b[3J";
 
+std::string Report(std::int32_t key, std::int32_t mode) {
+  return Capture([&] { Magammecontient(key, mode); });
+}
+
+std::string AskKey() { return OnScreen(Fixture("ask_key.txt")); }
+std::string AskMode() { return OnScreen(Fixture("ask_mode.txt")); }
 std::string ReportOf(std::int32_t key, std::int32_t mode) {
-  return OnScreen(Capture([&] { Magammecontient(key, mode); }));
+  return OnScreen(Report(key, mode));
 }
 
 bool SameSettings(const termios& a, const termios& b) {
@@ -51,12 +57,10 @@ bool SameSettings(const termios& a, const termios& b) {
          std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
-// The program started on a new pseudo-terminal, as the only process of its
-// session. The test keeps the terminal's other side open, to read its
-// settings after the program has gone.
-class Terminal {
+// A new pseudo-terminal; the test holds its master side, the screen.
+class Pty {
  public:
-  Terminal() {
+  Pty() {
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
       ADD_FAILURE() << "no pseudo-terminal";
@@ -65,34 +69,22 @@ class Terminal {
     slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
     winsize size{24, 80, 0, 0};
     ioctl(master_, TIOCSWINSZ, &size);
-    tcgetattr(slave_, &initial_);
-
-    pid_ = StartProgram(slave_, slave_, slave_, {"LC_ALL=C", "TERM=xterm"},
-                        [this] {
-                          setsid();
-                          ioctl(slave_, TIOCSCTTY, 0);
-                          close(master_);
-                          rlimit no_core{0, 0};
-                          setrlimit(RLIMIT_CORE, &no_core);
-                        });
   }
-
-  ~Terminal() {
-    if (pid_ > 0 && !exited_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    close(master_);
+  ~Pty() {
+    CloseScreen();
     close(slave_);
   }
 
-  pid_t pid() const { return pid_; }
-  const termios& initial() const { return initial_; }
+  int master() const { return master_; }
+  int slave() const { return slave_; }
 
   termios Settings() const {
     termios now{};
     tcgetattr(slave_, &now);
     return now;
+  }
+  void Set(const termios& settings) {
+    tcsetattr(slave_, TCSANOW, &settings);
   }
 
   void Type(const std::string& keys) {
@@ -121,157 +113,510 @@ class Terminal {
     return taken;
   }
 
-  // True when nothing reaches the screen for a while and the program is
-  // still there, waiting.
-  bool Waits() {
+  // True when nothing more reaches the screen for a while.
+  bool Quiet() {
     const auto deadline = Clock::now() + std::chrono::milliseconds(300);
     while (Clock::now() < deadline) Receive(20);
-    return pending_.empty() && waitpid(pid_, nullptr, WNOHANG) == 0;
+    return pending_.empty();
   }
 
-  // The exit status, or 128 + the signal that ended the program.
+  // Forgets what the screen has received so far.
+  void Discard() {
+    while (Receive(50) > 0) {
+    }
+    pending_.clear();
+  }
+
+  // Closes the screen: the terminal hangs up.
+  void CloseScreen() {
+    if (master_ >= 0) close(master_);
+    master_ = -1;
+  }
+
+  // Reads what arrives within `timeout_ms`, and returns its size: 0 when
+  // nothing came, the screen is closed, or it holds more than any run of the
+  // program writes.
+  std::size_t Receive(int timeout_ms) {
+    if (master_ < 0 || pending_.size() > (1 << 22)) {
+      usleep(timeout_ms * 1000);
+      return 0;
+    }
+    pollfd ready{master_, POLLIN, 0};
+    if (poll(&ready, 1, timeout_ms) <= 0) return 0;
+    char chunk[4096];
+    const ssize_t n = read(master_, chunk, sizeof chunk);
+    if (n <= 0) return 0;
+    pending_.append(chunk, n);
+    return n;
+  }
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  std::string pending_;
+};
+
+struct Options {
+  std::vector<std::string> env = {"LC_ALL=C", "TERM=xterm"};
+  int input = -1;   // standard input instead of the terminal
+  int output = -1;  // standard output instead of the terminal
+  std::function<void()> in_child = {};  // runs in the program's process first
+};
+
+// The program on `pty`, as a shell runs it: a session leader holds the
+// terminal and gives its foreground to the program's own process group, so
+// that Ctrl-Z stops the program for real.
+class Program {
+ public:
+  explicit Program(Pty& pty, const Options& options = {}) : pty_(pty) {
+    int report[2];
+    if (pipe(report) != 0) {
+      ADD_FAILURE() << "no pipe";
+      return;
+    }
+    leader_ = fork();
+    if (leader_ == 0) {
+      // Only what the program is given stays open: a screen the test closes
+      // must close for the program too.
+      const int slave = pty.slave();
+      for (int fd = 3; fd < 1024; ++fd) {
+        if (fd != slave && fd != report[1] && fd != options.input &&
+            fd != options.output)
+          close(fd);
+      }
+      setsid();
+      ioctl(slave, TIOCSCTTY, 0);
+      const pid_t program = StartProgram(
+          options.input >= 0 ? options.input : slave,
+          options.output >= 0 ? options.output : slave, slave, options.env,
+          [&] {
+            close(report[1]);
+            setpgid(0, 0);
+            while (tcgetpgrp(slave) != getpid()) usleep(1000);
+            rlimit no_core{0, 0};
+            setrlimit(RLIMIT_CORE, &no_core);
+            if (options.in_child) options.in_child();
+          });
+      setpgid(program, program);
+      tcsetpgrp(slave, program);
+      (void)!write(report[1], &program, sizeof program);
+      int status = 0;
+      while (waitpid(program, &status, 0) < 0 && errno == EINTR) {
+      }
+      _exit(ShellStatus(status));
+    }
+    close(report[1]);
+    if (read(report[0], &pid_, sizeof pid_) != sizeof pid_) pid_ = -1;
+    close(report[0]);
+  }
+
+  ~Program() {
+    if (!exited_) {
+      if (pid_ > 0) kill(pid_, SIGKILL);
+      if (leader_ > 0) waitpid(leader_, nullptr, 0);
+    }
+  }
+
+  pid_t pid() const { return pid_; }
+
+  // True once the program is stopped, within 5 seconds.
+  bool Stopped() const {
+    const std::string stat = "/proc/" + std::to_string(pid_) + "/stat";
+    for (int tries = 0; tries < 500; ++tries) {
+      std::ifstream file(stat);
+      std::string line;
+      std::getline(file, line);
+      const std::size_t paren = line.rfind(')');
+      if (paren != line.npos && line.substr(paren + 2, 1) == "T") return true;
+      usleep(10000);
+    }
+    return false;
+  }
+
+  // What `fg` does once the shell has the terminal back.
+  void Continue() { kill(pid_, SIGCONT); }
+
+  // True when nothing more reaches the screen for a while and the program is
+  // still there, waiting.
+  bool Waits() {
+    return pty_.Quiet() && !exited_ && waitpid(leader_, nullptr, WNOHANG) == 0;
+  }
+
+  // The exit status, or 128 + the signal that ended the program; -1 if it is
+  // still running after 5 seconds.
   int Status() {
     int status = 0;
     const auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (waitpid(pid_, &status, WNOHANG) == 0) {
+    while (waitpid(leader_, &status, WNOHANG) == 0) {
       if (Clock::now() > deadline) return -1;
-      Receive(20);
+      pty_.Receive(20);
     }
     exited_ = true;
     return ShellStatus(status);
   }
 
  private:
-  void Receive(int timeout_ms) {
-    pollfd ready{master_, POLLIN, 0};
-    if (poll(&ready, 1, timeout_ms) <= 0) return;
-    char chunk[4096];
-    const ssize_t n = read(master_, chunk, sizeof chunk);
-    if (n > 0) pending_.append(chunk, n);
-  }
-
-  int master_ = -1;
-  int slave_ = -1;
+  Pty& pty_;
+  pid_t leader_ = -1;
   pid_t pid_ = -1;
   bool exited_ = false;
-  termios initial_{};
-  std::string pending_;
 };
+
+// A file holding `text`, open for reading from its start.
+int FileOf(const std::string& text) {
+  std::FILE* file = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fflush(file);
+  const int fd = dup(fileno(file));
+  std::fclose(file);
+  lseek(fd, 0, SEEK_SET);
+  return fd;
+}
+
+std::string ContentsOf(int fd) {
+  std::string text;
+  char chunk[4096];
+  lseek(fd, 0, SEEK_SET);
+  for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;) text.append(chunk, n);
+  return text;
+}
 
 }  // namespace
 
 TEST(Terminal, QuestionsShowWhileTheProgramWaits) {
-  Terminal t;
-  EXPECT_EQ(t.Until("de la gamme : "), kAskKey);
-  EXPECT_TRUE(t.Waits());
+  Pty t;
+  Program p(t);
+  EXPECT_EQ(t.Until("de la gamme : "), AskKey());
+  EXPECT_TRUE(p.Waits());
   t.Type("10\r");
-  EXPECT_EQ(t.Until("de la gamme : "), "10\r\n" + kAskMode);
-  EXPECT_TRUE(t.Waits());
+  EXPECT_EQ(t.Until("de la gamme : "), "10\r\n" + AskMode());
+  EXPECT_TRUE(p.Waits());
   t.Type("2\r");
-  EXPECT_EQ(t.Until(kPrompt), "2\r\n" + kReport10And2 + kPrompt);
-  EXPECT_TRUE(t.Waits());
+  EXPECT_EQ(t.Until(kPrompt), "2\r\n" + ReportOf(10, 2) + kPrompt);
+  EXPECT_TRUE(p.Waits());
 }
 
-TEST(Terminal, ThePauseTakesOneKeyAndTheScreenIsCleared) {
-  Terminal t;
-  t.Until("de la gamme : ");
+TEST(Terminal, ThePauseTakesOneKeyPressedAfterItsPrompt) {
+  Pty t;
+  Program p(t);
+  const termios initial = t.Settings();
+  t.Until(AskKey());
   t.Type("10\r");
-  t.Until("de la gamme : ");
+  t.Until(AskMode());
   t.Type("2\r");
   t.Until(kPrompt);
-  EXPECT_FALSE(SameSettings(t.Settings(), t.initial()));
+  EXPECT_FALSE(SameSettings(t.Settings(), initial));
 
-  // A plain key, then an arrow key's three bytes, at once and split as a slow
-  // line may deliver them: none is echoed or read as part of the next answer.
+  // Each key at once, and split as a slow line may deliver it: none is echoed
+  // or left for the next answer, which names a new key each time.
   const std::vector<std::vector<std::string>> presses = {
-      {"7"}, {"\x1b[A"}, {"\x1b", "[A"}};
+      {"7"},           {"\x1b[A"},       {"\x1b", "[A"},   {"\xc3", "\xa9"},
+      {"\xe2\x82", "\xac"}, {"\x1b[1", "5~"}, {"\x1b", "x"}, {"\x1bOP"},
+      {"\x1b[[A"},     {"\x1b"},         {"\x04"},
+  };
+  std::int32_t key = 1;
   for (const auto& press : presses) {
-    const std::string key = press.front();
+    std::string name;
+    for (const std::string& bytes : press) name += ::testing::PrintToString(bytes);
+    SCOPED_TRACE(name);
     for (const std::string& bytes : press) {
       t.Type(bytes);
       usleep(20000);
     }
-    EXPECT_EQ(t.Until(kAskKey), "\r\n" + kClear + kAskKey) << key;
-    EXPECT_TRUE(SameSettings(t.Settings(), t.initial())) << key;
-    t.Type("10\r");
-    t.Until("de la gamme : ");
+    EXPECT_EQ(t.Until(AskKey()), "\r\n" + kClear + AskKey());
+    EXPECT_TRUE(p.Waits());
+    EXPECT_TRUE(SameSettings(t.Settings(), initial));
+    t.Type(std::to_string(key) + "\r");
+    t.Until(AskMode());
     t.Type("2\r");
-    EXPECT_EQ(t.Until(kPrompt), "2\r\n" + kReport10And2 + kPrompt) << key;
+    EXPECT_EQ(t.Until(kPrompt), "2\r\n" + ReportOf(key, 2) + kPrompt);
+    ++key;
+  }
+}
+
+// What was typed before the prompt showed stays input, in order.
+TEST(Terminal, KeysTypedAheadOfThePauseAreAnswers) {
+  {
+    SCOPED_TRACE("Enter pressed twice");
+    Pty t;
+    Program p(t);
+    t.Until(AskKey());
+    t.Type("10\r");
+    t.Until(AskMode());
+    t.Type("2\r\r");
+    EXPECT_EQ(t.Until(kPrompt), "2\r\n\r\n" + ReportOf(10, 2) + kPrompt);
+    EXPECT_TRUE(p.Waits());
+    t.Type(" ");
+    EXPECT_EQ(t.Until(AskKey()), "\r\n" + kClear + AskKey());
+    EXPECT_TRUE(p.Waits());
+    t.Type("3\r5\r");
+    EXPECT_EQ(t.Until(kPrompt),
+              "3\r\n5\r\n" + AskMode() + ReportOf(3, 5) + kPrompt);
+  }
+  {
+    SCOPED_TRACE("two passes pasted at once, with 40 blanks between");
+    Pty t;
+    Program p(t);
+    t.Until(AskKey());
+    const std::string blanks(40, ' ');
+    t.Type("10\r2\r" + blanks + "3\r5\r");
+    EXPECT_EQ(t.Until(kPrompt), "10\r\n2\r\n" + blanks + "3\r\n5\r\n" +
+                                    AskMode() + ReportOf(10, 2) + kPrompt);
+    EXPECT_TRUE(p.Waits());
+    t.Type("x");
+    EXPECT_EQ(t.Until(kPrompt), "\r\n" + kClear + AskKey() + AskMode() +
+                                    ReportOf(3, 5) + kPrompt);
+    EXPECT_TRUE(p.Waits());
+    t.Type("x");
+    EXPECT_EQ(t.Until(AskKey()), "\r\n" + kClear + AskKey());
+    EXPECT_TRUE(p.Waits());
   }
 }
 
 TEST(Terminal, TypedAheadAndBrokenAnswers) {
-  Terminal t;
-  t.Until(kAskKey);
+  Pty t;
+  Program p(t);
+  t.Until(AskKey());
   t.Type("5 2\r");
-  EXPECT_EQ(t.Until(kPrompt),
-            "5 2\r\n" + kAskMode + ReportOf(5, 2) + kPrompt);
+  EXPECT_EQ(t.Until(kPrompt), "5 2\r\n" + AskMode() + ReportOf(5, 2) + kPrompt);
   t.Type(" ");
-  t.Until(kAskKey);
+  t.Until(AskKey());
   t.Type("7abc\r");
   EXPECT_EQ(t.Until(kPrompt),
-            "7abc\r\n" + kAskMode + ReportOf(7, 2) + kPrompt);
+            "7abc\r\n" + AskMode() + ReportOf(7, 2) + kPrompt);
   t.Type(" ");
-  t.Until(kAskKey);
+  t.Until(AskKey());
   t.Type("\r");
   EXPECT_EQ(t.Until("\r\n"), "\r\n");
-  EXPECT_TRUE(t.Waits());
+  EXPECT_TRUE(p.Waits());
   t.Type("word\r");
   EXPECT_EQ(t.Until(kPrompt),
-            "word\r\n" + kAskMode + ReportOf(7, 2) + kPrompt);
+            "word\r\n" + AskMode() + ReportOf(7, 2) + kPrompt);
   t.Type(" ");
-  t.Until(kAskKey);
+  t.Until(AskKey());
   t.Type("\x04");  // Ctrl-D on an empty line: the end of input
-  EXPECT_EQ(t.Status(), 0);
+  EXPECT_EQ(p.Status(), 0);
   EXPECT_EQ(t.Until("\r\n"), "\r\n");
 }
 
-TEST(Terminal, SignalsLeaveTheTerminalAsItWas) {
+// Another program may leave the terminal raw (Enter then sends CR alone, and
+// nothing is echoed) or non-blocking: a pass goes on as usual.
+TEST(Terminal, ATerminalLeftRawOrNonBlocking) {
+  const struct {
+    const char* name;
+    bool raw;
+    bool non_blocking;
+  } cases[] = {{"raw", true, false}, {"non-blocking", false, true},
+               {"both", true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pty t;
+    termios settings = t.Settings();
+    if (c.raw) cfmakeraw(&settings);
+    t.Set(settings);
+    if (c.non_blocking) fcntl(t.slave(), F_SETFL, O_NONBLOCK);
+    Program p(t);
+    auto screen = [&](const std::string& text) {
+      return c.raw ? text : OnScreen(text);
+    };
+    auto echo = [&](const std::string& typed) {
+      return c.raw ? "" : OnScreen(typed);
+    };
+    EXPECT_EQ(t.Until(screen(Fixture("ask_key.txt"))),
+              screen(Fixture("ask_key.txt")));
+    EXPECT_TRUE(p.Waits());
+    t.Type("10\r");
+    EXPECT_EQ(t.Until(screen(Fixture("ask_mode.txt"))),
+              echo("10\n") + screen(Fixture("ask_mode.txt")));
+    t.Type("2\r");
+    EXPECT_EQ(t.Until(kPrompt), echo("2\n") + screen(Report(10, 2)) + kPrompt);
+    EXPECT_TRUE(p.Waits());
+    t.Type(" ");
+    EXPECT_EQ(t.Until("de la gamme : "),
+              screen("\n") + kClear + screen(Fixture("ask_key.txt")));
+    EXPECT_TRUE(SameSettings(t.Settings(), settings));
+    t.Type("3\r5\r");
+    EXPECT_EQ(t.Until(kPrompt), echo("3\n5\n") + screen(Fixture("ask_mode.txt")) +
+                                    screen(Report(3, 5)) + kPrompt);
+    EXPECT_TRUE(p.Waits());
+  }
+}
+
+// The pause and the clear need a person at a terminal on both sides; otherwise
+// neither runs and nothing of them is written.
+TEST(Terminal, ThePauseAndTheClearNeedTerminalsOnBothSides) {
+  const std::string pass = Fixture("ask_key.txt") + Fixture("ask_mode.txt");
+  const std::string end = Fixture("ask_key.txt") + "\n";
+  {
+    SCOPED_TRACE("answers piped in, output on the terminal");
+    Pty t;
+    const int answers = FileOf("10\n2\n3\n5\n");
+    Program p(t, {.input = answers});
+    EXPECT_EQ(p.Status(), 0);
+    const std::string expected =
+        OnScreen(pass + Report(10, 2) + pass + Report(3, 5) + end);
+    EXPECT_EQ(t.Until(expected), expected);
+    EXPECT_TRUE(t.Quiet());
+    close(answers);
+  }
+  {
+    SCOPED_TRACE("typing at the terminal, output to a file");
+    Pty t;
+    const int transcript = FileOf("");
+    Program p(t, {.output = transcript});
+    t.Type("10\r2\r\x04");
+    EXPECT_EQ(p.Status(), 0);
+    EXPECT_EQ(ContentsOf(transcript), pass + Report(10, 2) + end);
+    EXPECT_EQ(t.Until("2\r\n"), "10\r\n2\r\n");  // the echo, nothing else
+    EXPECT_TRUE(t.Quiet());
+    close(transcript);
+  }
+  {
+    SCOPED_TRACE("TERM=dumb: the pause, but no clear");
+    Pty t;
+    Program p(t, {.env = {"LC_ALL=C", "TERM=dumb"}});
+    t.Until(AskKey());
+    t.Type("10 2\r");
+    EXPECT_EQ(t.Until(kPrompt), "10 2\r\n" + AskMode() + ReportOf(10, 2) + kPrompt);
+    EXPECT_TRUE(p.Waits());
+    t.Type(" ");
+    EXPECT_EQ(t.Until(AskKey()), "\r\n" + AskKey());
+  }
+}
+
+TEST(Terminal, SignalsThatEndTheProgramLeaveTheTerminalAsItWas) {
   const struct {
     int signal;
     const char* key;  // typed to raise it, or sent by kill() when empty
     bool at_pause;
   } cases[] = {
-      {SIGINT, "\x03", true},  {SIGQUIT, "\x1c", true},
-      {SIGTERM, "", true},     {SIGHUP, "", true},
+      {SIGINT, "\x03", true},  {SIGQUIT, "\x1c", true}, {SIGTERM, "", true},
+      {SIGHUP, "", true},      {SIGALRM, "", true},     {SIGUSR1, "", true},
+      {SIGUSR2, "", true},     {SIGPIPE, "", true},     {SIGXCPU, "", true},
+      {SIGXFSZ, "", true},     {SIGVTALRM, "", true},   {SIGPROF, "", true},
       {SIGINT, "\x03", false}, {SIGTERM, "", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(strsignal(c.signal)) +
                  (c.at_pause ? " at the pause" : " at a question"));
-    Terminal t;
-    t.Until(kAskKey);
+    Pty t;
+    const termios initial = t.Settings();
+    Program p(t);
+    t.Until(AskKey());
     if (c.at_pause) {
       t.Type("10 2\r");
       t.Until(kPrompt);
-      ASSERT_FALSE(SameSettings(t.Settings(), t.initial()));
+      ASSERT_FALSE(SameSettings(t.Settings(), initial));
     }
     if (*c.key) {
       t.Type(c.key);
     } else {
-      kill(t.pid(), c.signal);
+      kill(p.pid(), c.signal);
     }
-    EXPECT_EQ(t.Status(), 128 + c.signal);
-    EXPECT_TRUE(SameSettings(t.Settings(), t.initial()));
+    EXPECT_EQ(p.Status(), 128 + c.signal);
+    EXPECT_TRUE(SameSettings(t.Settings(), initial));
   }
 }
 
+TEST(Terminal, SignalsTheCallerIgnoresStayIgnored) {
+  Pty t;
+  Program p(t, {.in_child = [] {
+                  signal(SIGINT, SIG_IGN);
+                  signal(SIGTERM, SIG_IGN);
+                }});
+  t.Until(AskKey());
+  t.Type("10 2\r");
+  t.Until(kPrompt);
+  const termios paused = t.Settings();
+  t.Type("\x03");
+  kill(p.pid(), SIGTERM);
+  EXPECT_TRUE(p.Waits());
+  EXPECT_TRUE(SameSettings(t.Settings(), paused));
+  t.Type("x");
+  EXPECT_EQ(t.Until(AskKey()), "\r\n" + kClear + AskKey());
+}
+
 TEST(Terminal, SignalsThatDoNotEndTheProgramInterruptNothing) {
-  Terminal t;
-  t.Until(kAskKey);
+  Pty t;
+  const termios initial = t.Settings();
+  Program p(t);
+  t.Until(AskKey());
   t.Resize(30, 100);
-  EXPECT_TRUE(t.Waits());
+  EXPECT_TRUE(p.Waits());
   t.Type("10 2\r");
   t.Until(kPrompt);
   const termios paused = t.Settings();
   t.Resize(40, 120);
-  EXPECT_TRUE(t.Waits());
-  // Alone in its session, the program is not stopped by SIGTSTP, but its
-  // handler runs and the pause must go on as it was.
-  kill(t.pid(), SIGTSTP);
-  EXPECT_TRUE(t.Waits());
+  EXPECT_TRUE(p.Waits());
   EXPECT_TRUE(SameSettings(t.Settings(), paused));
   t.Type("x");
-  EXPECT_EQ(t.Until(kAskKey), "\r\n" + kClear + kAskKey);
-  EXPECT_TRUE(SameSettings(t.Settings(), t.initial()));
+  EXPECT_EQ(t.Until(AskKey()), "\r\n" + kClear + AskKey());
+  EXPECT_TRUE(SameSettings(t.Settings(), initial));
+}
+
+// Ctrl-Z stops the program with the terminal as it was; `fg` brings back the
+// question or the pause where it was.
+TEST(Terminal, CtrlZThenFg) {
+  {
+    SCOPED_TRACE("at a question");
+    Pty t;
+    const termios initial = t.Settings();
+    Program p(t);
+    t.Until(AskKey());
+    t.Type("\x1a");
+    ASSERT_TRUE(p.Stopped());
+    EXPECT_TRUE(SameSettings(t.Settings(), initial));
+    t.Discard();  // the echo of ^Z
+    p.Continue();
+    EXPECT_TRUE(p.Waits());
+    t.Type("10\r");
+    EXPECT_EQ(t.Until(AskMode()), "10\r\n" + AskMode());
+  }
+  {
+    SCOPED_TRACE("at the pause");
+    Pty t;
+    const termios initial = t.Settings();
+    Program p(t);
+    t.Until(AskKey());
+    t.Type("10 2\r");
+    t.Until(kPrompt);
+    const termios paused = t.Settings();
+    for (const char* stop : {"\x1a", ""}) {
+      if (*stop) {
+        t.Type(stop);
+      } else {
+        kill(p.pid(), SIGTTIN);
+      }
+      ASSERT_TRUE(p.Stopped());
+      EXPECT_TRUE(SameSettings(t.Settings(), initial));
+      p.Continue();
+      EXPECT_EQ(t.Until(kPrompt), "\r\n" + kPrompt);
+      EXPECT_TRUE(p.Waits());
+      EXPECT_TRUE(SameSettings(t.Settings(), paused));
+    }
+    t.Type("x");
+    EXPECT_EQ(t.Until(AskKey()), "\r\n" + kClear + AskKey());
+    EXPECT_TRUE(SameSettings(t.Settings(), initial));
+  }
+}
+
+// Output on a second terminal, whose screen closes while the program is
+// stopped at the pause: its next write fails once the pause's settings are
+// back in force, and the first terminal gets its own settings back.
+TEST(Terminal, AFailedWriteAtThePauseRestoresTheTerminal) {
+  Pty keyboard, screen;
+  const termios initial = keyboard.Settings();
+  Program p(keyboard, {.output = screen.slave()});
+  screen.Until(AskKey());
+  keyboard.Type("10 2\r");
+  screen.Until(kPrompt);
+  ASSERT_FALSE(SameSettings(keyboard.Settings(), initial));
+  keyboard.Type("\x1a");
+  ASSERT_TRUE(p.Stopped());
+  screen.CloseScreen();
+  p.Continue();
+  EXPECT_EQ(p.Status(), 1);
+  EXPECT_TRUE(SameSettings(keyboard.Settings(), initial));
+  EXPECT_EQ(keyboard.Until("error\r\n"),
+            "10 2\r\ngammalune: erreur d'ecriture: Input/output error\r\n");
 }
