@@ -7,7 +7,8 @@
 #include <unistd.h>
 
 #include <csignal>
-
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "harmony/modes.h"
@@ -22,6 +23,10 @@ const std::string kReport10And2 = Fixture("report_10_2.txt");
 // What the program writes once input has ended at the key question.
 const std::string kEnd = kAskKey + "\n";
 
+std::string Report(std::int32_t key, std::int32_t mode) {
+  return Capture([&] { Magammecontient(key, mode); });
+}
+
 std::string Utf8(std::string text) {
   for (auto at = text.find('\x82'); at != text.npos; at = text.find('\x82'))
     text.replace(at, 1, "\xc3\xa9");
@@ -31,10 +36,11 @@ std::string Utf8(std::string text) {
 }  // namespace
 
 TEST(Program, WritesWholeTranscriptsAndStopsAtTheEndOfInput) {
-  const std::string report0And0 = Capture([] { Magammecontient(0, 0); });
+  const std::string report0And0 = Report(0, 0);
+  const Script all = AllMenuPairs();
   const struct {
     const char* name;
-    const char* input;
+    std::string input;
     std::string transcript;
   } cases[] = {
       {"worked example", "10\n2\n", kPass + kReport10And2 + kEnd},
@@ -52,10 +58,16 @@ TEST(Program, WritesWholeTranscriptsAndStopsAtTheEndOfInput) {
       {"end of input at the mode question", "10\n", kPass + "\n"},
       {"end of input after a sign", "10\n-", kPass + "\n"},
       {"no input at all", "", kEnd},
+      {"CR line ends", "10\r2\r3\r5\r",
+       kPass + kReport10And2 + kPass + Report(3, 5) + kEnd},
+      {"CR LF line ends", "10\r\n2\r\n3\r\n5\r\n",
+       kPass + kReport10And2 + kPass + Report(3, 5) + kEnd},
+      {"all 84 menu pairs, more than the output buffer holds", all.answers,
+       all.transcript},
   };
   for (const auto& c : cases) {
     const Outcome run = RunProgram(c.input);
-    EXPECT_EQ(run.out, c.transcript) << c.name;
+    EXPECT_TRUE(run.out == c.transcript) << c.name;
     EXPECT_EQ(run.err, "") << c.name;
     EXPECT_EQ(run.status, 0) << c.name;
   }
@@ -73,6 +85,13 @@ TEST(Program, WritesTheAccentAsTheLocaleWants) {
       {{"LANG=C.UTF-8"}, Utf8(transcript)},
       {{"LC_CTYPE=C.UTF-8"}, Utf8(transcript)},
       {{"LANG=C.UTF-8", "LC_ALL=C"}, transcript},
+      // Named but not installed: the name decides.
+      {{"LANG=fr_FR.UTF-8"}, Utf8(transcript)},
+      {{"LC_ALL=zz_ZZ.utf8"}, Utf8(transcript)},
+      {{"LC_CTYPE=zz_ZZ.Utf-8"}, Utf8(transcript)},
+      {{"LC_ALL=", "LANG=zz_ZZ.UTF-8"}, Utf8(transcript)},
+      {{"LC_ALL=zz_ZZ.ISO-8859-1", "LANG=C.UTF-8"}, transcript},
+      {{"LANG=zz_ZZ"}, transcript},
   };
   for (const auto& c : cases) {
     const Outcome run = RunProgram("10\n2\n", c.env);
@@ -150,7 +169,11 @@ TEST(Program, EachQuestionArrivesBeforeTheProgramWaitsOnAPipe) {
   EXPECT_TRUE(await(kAskKey));
   ASSERT_EQ(write(to_program[1], "10\n", 3), 3);
   EXPECT_TRUE(await(kAskMode));
-  ASSERT_EQ(write(to_program[1], "2\n", 2), 2);
+  // An answer line left unfinished: the whole report is out before the
+  // program waits for the rest of that line.
+  ASSERT_EQ(write(to_program[1], "2 ", 2), 2);
+  EXPECT_TRUE(await(kPass + kReport10And2));
+  ASSERT_EQ(write(to_program[1], "\n", 1), 1);
   EXPECT_TRUE(await(kPass + kReport10And2 + kAskKey));
   close(to_program[1]);
   EXPECT_TRUE(await(kPass + kReport10And2 + kEnd));
@@ -158,4 +181,111 @@ TEST(Program, EachQuestionArrivesBeforeTheProgramWaitsOnAPipe) {
   int status = 0;
   waitpid(pid, &status, 0);
   EXPECT_EQ(ShellStatus(status), 0);
+}
+
+TEST(Program, AFailedReadIsReportedAndEndsTheRun) {
+  const int directory = open("/", O_RDONLY);
+  ASSERT_GE(directory, 0);
+  const struct {
+    const char* name;
+    int in;
+    const char* err;
+  } cases[] = {
+      {"a directory", directory, "gammalune: erreur de lecture: Is a directory\n"},
+      {"closed", -2, "gammalune: erreur de lecture: Bad file descriptor\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = RunProgram("", {"LC_ALL=C"}, -1, c.in);
+    EXPECT_EQ(run.out, kAskKey) << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+    EXPECT_EQ(run.status, 1) << c.name;
+  }
+  close(directory);
+}
+
+// Another program may leave a pipe non-blocking: the program waits for input
+// to come, and for room in its output, instead of giving up.
+TEST(Program, NonBlockingPipesAreWaitedOn) {
+  {
+    SCOPED_TRACE("input");
+    int in[2], out[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
+    fcntl(in[0], F_SETFL, O_NONBLOCK);
+    const pid_t pid = StartProgram(in[0], out[1], 2, {"LC_ALL=C"}, [&] {
+      close(in[1]);
+      close(out[0]);
+    });
+    close(in[0]);
+    close(out[1]);
+    for (const char* answer : {"10\n", "2\n"}) {
+      usleep(100000);
+      ASSERT_EQ(write(in[1], answer, std::strlen(answer)),
+                static_cast<ssize_t>(std::strlen(answer)));
+    }
+    close(in[1]);
+    EXPECT_EQ(Collect(out[0]), kPass + kReport10And2 + kEnd);
+    EXPECT_EQ(Wait(pid), 0);
+  }
+  {
+    SCOPED_TRACE("output");
+    const Script all = AllMenuPairs();
+    std::FILE* answers = std::tmpfile();
+    std::fputs(all.answers.c_str(), answers);
+    std::rewind(answers);
+    int out[2], err[2];
+    ASSERT_EQ(pipe(out), 0);
+    ASSERT_EQ(pipe(err), 0);
+    fcntl(out[1], F_SETFL, O_NONBLOCK);
+    const pid_t pid =
+        StartProgram(fileno(answers), out[1], err[1], {"LC_ALL=C"}, [&] {
+          close(out[0]);
+          close(err[0]);
+        });
+    std::fclose(answers);
+    close(out[1]);
+    close(err[1]);
+    usleep(300000);  // the pipe fills up
+    EXPECT_TRUE(Collect(out[0]) == all.transcript);
+    EXPECT_EQ(Collect(err[0]), "");
+    EXPECT_EQ(Wait(pid), 0);
+  }
+}
+
+// Ctrl-Z and fg while output waits for a slow reader (`gammalune < answers |
+// less`): the write goes on where it was.
+TEST(Program, StopAndContinueWhileAWriteWaits) {
+  const Script all = AllMenuPairs();
+  std::FILE* answers = std::tmpfile();
+  std::fputs(all.answers.c_str(), answers);
+  std::rewind(answers);
+  int out[2], err[2];
+  ASSERT_EQ(pipe(out), 0);
+  ASSERT_EQ(pipe(err), 0);
+  // In a process group of its own, as a shell's job: a stop signal stops it.
+  const pid_t pid =
+      StartProgram(fileno(answers), out[1], err[1], {"LC_ALL=C"}, [&] {
+        setpgid(0, 0);
+        close(out[0]);
+        close(err[0]);
+      });
+  std::fclose(answers);
+  close(out[1]);
+  close(err[1]);
+  std::string received;
+  for (int stops = 0; stops < 4; ++stops) {
+    usleep(100000);  // the pipe is full and the program waits in a write
+    kill(pid, SIGTSTP);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    kill(pid, SIGCONT);
+    char chunk[10000];
+    const ssize_t n = read(out[0], chunk, sizeof chunk);
+    if (n > 0) received.append(chunk, n);
+  }
+  received += Collect(out[0]);
+  EXPECT_TRUE(received == all.transcript);
+  EXPECT_EQ(Collect(err[0]), "");
+  EXPECT_EQ(Wait(pid), 0);
 }

@@ -1,9 +1,12 @@
 #include "testing.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +15,7 @@
 #include <stdexcept>
 
 #include "console/console.h"
+#include "harmony/modes.h"
 
 std::string Capture(const std::function<void()>& write, std::string_view input,
                     bool utf8) {
@@ -36,20 +40,6 @@ std::string Fixture(const std::string& name) {
   return text.str();
 }
 
-namespace {
-
-std::string ReadAll(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  char chunk[4096];
-  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
-    text.append(chunk, n);
-  std::fclose(file);
-  return text;
-}
-
-}  // namespace
-
 int StartProgram(int in, int out, int err, const std::vector<std::string>& env,
                  const std::function<void()>& in_child) {
   std::vector<char*> envp;
@@ -63,7 +53,11 @@ int StartProgram(int in, int out, int err, const std::vector<std::string>& env,
     if (in_child) in_child();
     alarm(20);  // a hung program fails its test instead of hanging it
     signal(SIGPIPE, SIG_DFL);
-    dup2(in, 0);
+    if (in >= 0) {
+      dup2(in, 0);
+    } else {
+      close(0);
+    }
     dup2(out, 1);
     dup2(err, 2);
     execve(argv[0], argv, envp.data());
@@ -77,24 +71,71 @@ int ShellStatus(int wait_status) {
                                 : 128 + WTERMSIG(wait_status);
 }
 
+std::string Collect(int fd) {
+  constexpr std::size_t kCap = 16 << 20;
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  std::string text;
+  char chunk[1 << 16];
+  while (text.size() < kCap && std::chrono::steady_clock::now() < deadline) {
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) continue;
+    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) break;
+    text.append(chunk, n);
+  }
+  close(fd);
+  return text;
+}
+
+int Wait(int pid) {
+  int status = 0;
+  for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; waited += 10) {
+    if (waited >= 10000) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      return -1;
+    }
+    usleep(10000);
+  }
+  return ShellStatus(status);
+}
+
 Outcome RunProgram(std::string_view input, const std::vector<std::string>& env,
-                   int out_fd) {
+                   int out_fd, int in_fd) {
   std::FILE* in = std::tmpfile();
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
   std::fwrite(input.data(), 1, input.size(), in);
   std::fflush(in);
   std::rewind(in);
+  int out[2], err[2];
+  if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("no pipe");
 
-  const pid_t pid = StartProgram(fileno(in), out_fd >= 0 ? out_fd : fileno(out),
-                                 fileno(err), env);
-  int wait_status = 0;
-  waitpid(pid, &wait_status, 0);
+  const pid_t pid = StartProgram(in_fd == -1 ? fileno(in) : in_fd,
+                                 out_fd >= 0 ? out_fd : out[1], err[1], env,
+                                 [&] {
+                                   close(out[0]);
+                                   close(err[0]);
+                                 });
   std::fclose(in);
-
+  close(out[1]);
+  close(err[1]);
   Outcome run;
-  run.out = ReadAll(out);
-  run.err = ReadAll(err);
-  run.status = ShellStatus(wait_status);
+  run.out = Collect(out[0]);
+  run.err = Collect(err[0]);
+  run.status = Wait(pid);
   return run;
+}
+
+Script AllMenuPairs() {
+  const std::string pass = Fixture("ask_key.txt") + Fixture("ask_mode.txt");
+  Script script;
+  for (std::int32_t key = 1; key <= 12; ++key) {
+    for (std::int32_t mode = 1; mode <= 7; ++mode) {
+      script.answers += std::to_string(key) + "\n" + std::to_string(mode) + "\n";
+      script.transcript += pass + Capture([&] { Magammecontient(key, mode); });
+    }
+  }
+  script.transcript += Fixture("ask_key.txt") + "\n";
+  return script;
 }

@@ -74,3 +74,19 @@ TEST(Write, RendersTheByte0x82ForTheLocale) {
   EXPECT_EQ(Capture([&] { console::Write(text); }, {}, true),
             "\xc3\xa9 diminu\xc3\xa9.\n\xc3\xa9");
 }
+
+// Output leaves its buffer in 64 KiB pieces: an accent at the edge of one
+// piece is rendered like any other.
+TEST(Write, RendersTheByte0x82AtTheEdgeOfTheBuffer) {
+  constexpr std::size_t kBuffer = 1 << 16;
+  for (std::size_t at : {kBuffer - 1, kBuffer, kBuffer + 1, 2 * kBuffer - 1}) {
+    const std::string before(at, 'x');
+    const std::string after(7, 'y');
+    const std::string rendered = Capture([&] {
+      console::Write(before);
+      console::Write("\x82");
+      console::Write(after);
+    }, {}, true);
+    EXPECT_TRUE(rendered == before + "\xc3\xa9" + after) << "at " << at;
+  }
+}

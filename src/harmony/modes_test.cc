@@ -69,6 +69,42 @@ TEST(TonaliteMajeureParente, HoldsTheScaleOfEveryMenuKeyAndMode) {
   }
 }
 
+// Every chord line names the root of its degree: the parent major key lies on
+// or above the key, below the next octave, and its degrees are the steps of
+// the major scale; roots past 36 have no name.
+TEST(Magammecontient, EveryChordLineNamesTheRootOfItsDegree) {
+  const char* const names[12] = {"C  ", "C# ", "D  ", "D# ", "E  ", "F  ",
+                                 "F# ", "G  ", "G# ", "A  ", "A# ", "B  "};
+  const std::set<int>& major = kScales[0];
+  for (std::int32_t mode = MAJEUR; mode <= PHRYGIAN; ++mode) {
+    for (std::int32_t key = 1; key <= 36; ++key) {
+      SCOPED_TRACE(std::to_string(key) + "/" + std::to_string(mode));
+      int up = 0;
+      while (PitchClasses(key + up, major) !=
+             PitchClasses(key, kScales[mode - 1]))
+        ++up;
+      ASSERT_LT(up, 12);
+
+      const std::string report = Report(key, mode);
+      std::size_t at = report.find(":\n\n") + 3;
+      for (int step : major) {  // the degrees, in order
+        const int root = key + up + step;
+        const std::string name = root <= 36 ? names[(root - 1) % 12] : "";
+        int lines = 0;
+        for (std::size_t eol; (eol = report.find('\n', at)) != at; at = eol + 1) {
+          const std::string line = report.substr(at, eol - at);
+          ASSERT_EQ(line.rfind("Un accord de ", 0), 0u) << line;
+          EXPECT_EQ(line.substr(13, name.size() + 1), name + " ") << line;
+          ++lines;
+        }
+        EXPECT_GT(lines, 0) << "degree on " << root;
+        ++at;
+      }
+      EXPECT_EQ(report.substr(at), "\n");
+    }
+  }
+}
+
 TEST(Magammecontient, WorkedExampleMatchesTheFixture) {
   EXPECT_EQ(Report(10, MINEUR), Fixture("report_10_2.txt"));
 }
