@@ -139,6 +139,7 @@ TEST(Program, AReaderThatLeavesEndsItWithSigpipe) {
 // A program that drives gammalune through two pipes, answering each question
 // only once it has arrived, must see every question before gammalune blocks.
 TEST(Program, EachQuestionArrivesBeforeTheProgramWaitsOnAPipe) {
+  signal(SIGPIPE, SIG_IGN);  // a program gone early fails the test, not kills it
   int to_program[2], from_program[2];
   ASSERT_EQ(pipe(to_program), 0);
   ASSERT_EQ(pipe(from_program), 0);
@@ -206,6 +207,7 @@ TEST(Program, AFailedReadIsReportedAndEndsTheRun) {
 // Another program may leave a pipe non-blocking: the program waits for input
 // to come, and for room in its output, instead of giving up.
 TEST(Program, NonBlockingPipesAreWaitedOn) {
+  signal(SIGPIPE, SIG_IGN);  // a program gone early fails the test, not kills it
   {
     SCOPED_TRACE("input");
     int in[2], out[2];
@@ -272,20 +274,17 @@ TEST(Program, StopAndContinueWhileAWriteWaits) {
   std::fclose(answers);
   close(out[1]);
   close(err[1]);
-  std::string received;
+  // Nothing is read meanwhile: the pipe stays full, so that from the second
+  // stop on the write that waits has written nothing yet.
   for (int stops = 0; stops < 4; ++stops) {
-    usleep(100000);  // the pipe is full and the program waits in a write
+    usleep(100000);
     kill(pid, SIGTSTP);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
-    ASSERT_TRUE(WIFSTOPPED(status));
+    ASSERT_TRUE(WIFSTOPPED(status)) << "stop " << stops;
     kill(pid, SIGCONT);
-    char chunk[10000];
-    const ssize_t n = read(out[0], chunk, sizeof chunk);
-    if (n > 0) received.append(chunk, n);
   }
-  received += Collect(out[0]);
-  EXPECT_TRUE(received == all.transcript);
+  EXPECT_TRUE(Collect(out[0]) == all.transcript);
   EXPECT_EQ(Collect(err[0]), "");
   EXPECT_EQ(Wait(pid), 0);
 }
