@@ -1,8 +1,11 @@
+#include "command_line.h"
 #include "console/console.h"
 #include "dialogue.h"
 
-int main() {
+int main(int argc, char* argv[]) {
+  const Request request = ParseArguments(argc, argv);
   console::Start();
+  if (request.action != Action::kDialogue) return Answer(request);
   Dialoguer();
   return 0;
 }

@@ -41,12 +41,15 @@ std::string Fixture(const std::string& name) {
 }
 
 int StartProgram(int in, int out, int err, const std::vector<std::string>& env,
-                 const std::function<void()>& in_child) {
+                 const std::function<void()>& in_child,
+                 const std::vector<std::string>& args) {
   std::vector<char*> envp;
   for (const std::string& entry : env)
     envp.push_back(const_cast<char*>(entry.c_str()));
   envp.push_back(nullptr);
-  char* argv[] = {const_cast<char*>(GAMMALUNE_PROGRAM), nullptr};
+  std::vector<char*> argv = {const_cast<char*>(GAMMALUNE_PROGRAM)};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
 
   const pid_t pid = fork();
   if (pid == 0) {
@@ -60,7 +63,7 @@ int StartProgram(int in, int out, int err, const std::vector<std::string>& env,
     }
     dup2(out, 1);
     dup2(err, 2);
-    execve(argv[0], argv, envp.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   return pid;
@@ -103,7 +106,8 @@ int Wait(int pid) {
 }
 
 Outcome RunProgram(std::string_view input, const std::vector<std::string>& env,
-                   int out_fd, int in_fd) {
+                   int out_fd, int in_fd,
+                   const std::vector<std::string>& args) {
   std::FILE* in = std::tmpfile();
   std::fwrite(input.data(), 1, input.size(), in);
   std::fflush(in);
@@ -116,7 +120,8 @@ Outcome RunProgram(std::string_view input, const std::vector<std::string>& env,
                                  [&] {
                                    close(out[0]);
                                    close(err[0]);
-                                 });
+                                 },
+                                 args);
   std::fclose(in);
   close(out[1]);
   close(err[1]);
@@ -125,6 +130,11 @@ Outcome RunProgram(std::string_view input, const std::vector<std::string>& env,
   run.err = Collect(err[0]);
   run.status = Wait(pid);
   return run;
+}
+
+Outcome RunCommand(const std::vector<std::string>& args,
+                   const std::vector<std::string>& env) {
+  return RunProgram("", env, -1, -1, args);
 }
 
 Script AllMenuPairs() {

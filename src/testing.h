@@ -22,10 +22,12 @@ struct Outcome {
 
 // Starts the built program with `in`, `out` and `err` as its standard input,
 // output and error (a negative `in`: standard input closed) and `env` as its
-// whole environment. `in_child` runs in the new process first. A program
+// whole environment, with `args` after its name. `in_child` runs in the new
+// process first. A program
 // still running after 20 seconds is ended.
 int StartProgram(int in, int out, int err, const std::vector<std::string>& env,
-                 const std::function<void()>& in_child = {});
+                 const std::function<void()>& in_child = {},
+                 const std::vector<std::string>& args = {});
 
 // A status from waitpid as a shell reports it: the exit status, or 128 + the
 // signal that ended the process.
@@ -44,7 +46,12 @@ int Wait(int pid);
 // instead (-2: closed). Standard output is captured, or goes to `out_fd`.
 Outcome RunProgram(std::string_view input,
                    const std::vector<std::string>& env = {"LC_ALL=C"},
-                   int out_fd = -1, int in_fd = -1);
+                   int out_fd = -1, int in_fd = -1,
+                   const std::vector<std::string>& args = {});
+
+// Runs the built program with `args` after its name and no input.
+Outcome RunCommand(const std::vector<std::string>& args,
+                   const std::vector<std::string>& env = {"LC_ALL=C"});
 
 // The answers of the 84 pairs of the menus, key by key, and the transcript a
 // run on them writes (the reports as Magammecontient writes them).

@@ -6,7 +6,7 @@
 
 namespace {
 
-const Mode* Find(std::int32_t mode) {
+const Mode* Trouver(std::int32_t mode) {
   if (mode < MAJEUR || mode > PHRYGIAN) return nullptr;
   return &kModes[mode - MAJEUR];
 }
@@ -14,15 +14,26 @@ const Mode* Find(std::int32_t mode) {
 }  // namespace
 
 std::int32_t TonaliteMajeureParente(std::int32_t key, std::int32_t mode) {
-  const Mode* m = Find(mode);
+  const Mode* m = Trouver(mode);
   return m ? NoteAuDessus(key, m->offset) : key;
 }
 
+std::int32_t ModeDuNom(std::string_view nom) {
+  for (const ModeName& name : kModeNames)
+    if (name.name == nom) return name.mode;
+  return 0;
+}
+
 void Magammecontient(std::int32_t mafonda, std::int32_t mode) {
-  if (const Mode* m = Find(mode)) {
-    console::Write("\n\nLa gamme de ");
-    Rapportafonda(mafonda);
+  if (Trouver(mode)) console::Write("\n\n");
+  EcrireLaGamme(mafonda, mode);
+}
+
+void EcrireLaGamme(std::int32_t tonalite, std::int32_t mode) {
+  if (const Mode* m = Trouver(mode)) {
+    console::Write("La gamme de ");
+    Rapportafonda(tonalite);
     console::Write(m->heading);
   }
-  EcrireLesAccords(TonaliteMajeureParente(mafonda, mode));
+  EcrireLesAccords(TonaliteMajeureParente(tonalite, mode));
 }

@@ -31,6 +31,28 @@ inline constexpr Mode kModes[] = {
     {"Phrygian : 7\n", "  phrygian contient :\n\n", 8},
 };
 
+struct ModeName {
+  std::string_view name;  // in lower case, without accents
+  std::int32_t mode;
+};
+
+// The names a musician gives the modes, in French and in English.
+inline constexpr ModeName kModeNames[] = {
+    {"majeur", MAJEUR},         {"major", MAJEUR},
+    {"ionien", MAJEUR},         {"ionian", MAJEUR},
+    {"mineur", MINEUR},         {"minor", MINEUR},
+    {"eolien", MINEUR},         {"aeolian", MINEUR},
+    {"dorien", DORIAN},         {"dorian", DORIAN},
+    {"locrien", LOCRIAN},       {"locrian", LOCRIAN},
+    {"lydien", LYDIAN},         {"lydian", LYDIAN},
+    {"mixolydien", MIXOLYDIAN}, {"mixolydian", MIXOLYDIAN},
+    {"mixolyd", MIXOLYDIAN},    {"phrygien", PHRYGIAN},
+    {"phrygian", PHRYGIAN},
+};
+
+// The mode 1 to 7 that a name in that table spells, 0 for none.
+std::int32_t ModeDuNom(std::string_view nom);
+
 // The parent major key of `key` in `mode`; the key itself for a number that
 // names no mode.
 std::int32_t TonaliteMajeureParente(std::int32_t key, std::int32_t mode);
@@ -38,3 +60,7 @@ std::int32_t TonaliteMajeureParente(std::int32_t key, std::int32_t mode);
 // Writes the scale report: the heading line naming the chosen scale (none for
 // a number that names no mode), then the chords of the parent major key.
 void Magammecontient(std::int32_t mafonda, std::int32_t mode);
+
+// The same report without the two line feeds that open its heading, which in
+// the dialogue part it from the mode question.
+void EcrireLaGamme(std::int32_t tonalite, std::int32_t mode);

@@ -23,6 +23,12 @@ inline constexpr std::int32_t SI = 12;
 // empty for every other number.
 std::string_view NomDeNote(std::int32_t note);
 
+// The note 1 to 12 that a name spells, 0 for none. The name is in lower case,
+// without accents: a letter as the report prints it ("c", "f#") or a
+// solfege syllable ("do", "fa#"), each also with "b" for a flat ("bb", "sib"),
+// which names the same pitch as the sharp below it.
+std::int32_t NoteDuNom(std::string_view nom);
+
 // Writes the note-name field of `i`.
 void Rapportafonda(std::int32_t i);
 

@@ -1,0 +1,177 @@
+// The command line, run on the built program: a report by number or by name,
+// the options, and the misuses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testing.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+// The report as the dialogue writes it, less the two line feeds that part it
+// from the mode question there.
+const std::string kReport10And2 = Fixture("report_10_2.txt").substr(2);
+
+std::string Utf8(std::string text) {
+  for (auto at = text.find('\x82'); at != text.npos; at = text.find('\x82'))
+    text.replace(at, 1, "\xc3\xa9");
+  return text;
+}
+
+std::string ReportOf(int key, int mode) {
+  const Outcome run = RunCommand({std::to_string(key), std::to_string(mode)});
+  EXPECT_EQ(run.status, 0) << key << " " << mode;
+  return run.out;
+}
+
+const std::string kKeys =
+    "un nombre de 1 a 12, ou une note comme C, F#, Bb, do, fa#, sib)\n";
+const std::string kModes =
+    "un nombre de 1 a 7, ou un mode comme majeur, mineur, dorien, lydian)\n";
+const std::string kSeeHelp = " (voir gammalune --help)\n";
+
+}  // namespace
+
+TEST(CommandLine, ArgumentsGiveTheirOutputAndStatus) {
+  const struct {
+    Args args;
+    std::string out, err;
+    int status;
+  } cases[] = {
+      {{"10", "2"}, kReport10And2, "", 0},
+      {{"la", "mineur"}, kReport10And2, "", 0},
+      {{"A", "aeolian"}, kReport10And2, "", 0},
+      {{"LA", "Mineur"}, kReport10And2, "", 0},
+      {{"a", "MINOR"}, kReport10And2, "", 0},
+      {{"La", "\xc3\xa9olien"}, kReport10And2, "", 0},   // éolien in UTF-8
+      {{"la", "\xc3\x89OLIEN"}, kReport10And2, "", 0},   // ÉOLIEN
+      {{"la", "\xe9olien"}, kReport10And2, "", 0},       // in Latin-1
+      {{"--", "10", "2"}, kReport10And2, "", 0},
+      {{"0", "1"}, "", "gammalune: tonalite inconnue : 0 (attendu : " + kKeys, 2},
+      {{"13", "1"}, "", "gammalune: tonalite inconnue : 13 (attendu : " + kKeys, 2},
+      {{"-3", "1"}, "", "gammalune: tonalite inconnue : -3 (attendu : " + kKeys, 2},
+      {{"h", "1"}, "", "gammalune: tonalite inconnue : h (attendu : " + kKeys, 2},
+      {{"c##", "1"}, "", "gammalune: tonalite inconnue : c## (attendu : " + kKeys, 2},
+      {{"1", "8"}, "", "gammalune: mode inconnu : 8 (attendu : " + kModes, 2},
+      {{"1", "0"}, "", "gammalune: mode inconnu : 0 (attendu : " + kModes, 2},
+      {{"1", "dorique"}, "", "gammalune: mode inconnu : dorique (attendu : " + kModes, 2},
+      {{"1"}, "", "gammalune: il faut deux arguments, TONALITE et MODE, et non 1" + kSeeHelp, 2},
+      {{"1", "2", "3"}, "", "gammalune: il faut deux arguments, TONALITE et MODE, et non 3" + kSeeHelp, 2},
+      {{"--foo"}, "", "gammalune: option inconnue : --foo" + kSeeHelp, 2},
+      {{"10", "-x", "2"}, "", "gammalune: option inconnue : -x" + kSeeHelp, 2},
+      {{"--version"}, "gammalune " GAMMALUNE_VERSION "\n", "", 0},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = RunCommand(c.args);
+    const std::string name = ::testing::PrintToString(c.args);
+    EXPECT_EQ(run.out, c.out) << name;
+    EXPECT_EQ(run.err, c.err) << name;
+    EXPECT_EQ(run.status, c.status) << name;
+  }
+}
+
+TEST(CommandLine, WritesTheAccentAsTheLocaleWants) {
+  EXPECT_EQ(RunCommand({"10", "2"}, {"LC_ALL=C.UTF-8"}).out, Utf8(kReport10And2));
+  EXPECT_EQ(RunCommand({"10", "2"}, {"LANG=fr_FR.UTF-8"}).out, Utf8(kReport10And2));
+}
+
+TEST(CommandLine, EveryNoteNameIsTheKeyItSpells) {
+  const struct {
+    int key;
+    std::vector<std::string> names;
+  } keys[] = {
+      {1, {"C", "c", "do", "DO", "B#", "si#"}},
+      {2, {"C#", "Db", "do#", "reb", "r\xc3\xa9" "b", "DB"}},
+      {3, {"D", "re", "r\xc3\xa9", "R\xc3\x89", "r\xe9"}},
+      {4, {"D#", "Eb", "re#", "r\xc3\xa9#", "mib"}},
+      {5, {"E", "mi", "Fb", "fab"}},
+      {6, {"F", "fa", "E#", "mi#"}},
+      {7, {"F#", "Gb", "fa#", "solb"}},
+      {8, {"G", "sol", "SOL"}},
+      {9, {"G#", "Ab", "sol#", "lab"}},
+      {10, {"A", "la"}},
+      {11, {"A#", "Bb", "la#", "sib", "bb"}},
+      {12, {"B", "si", "Cb", "dob"}},
+  };
+  for (const auto& k : keys) {
+    const std::string expected = ReportOf(k.key, 3);
+    for (const std::string& name : k.names) {
+      const Outcome run = RunCommand({name, "3"});
+      EXPECT_EQ(run.out, expected) << name;
+      EXPECT_EQ(run.status, 0) << name;
+    }
+  }
+}
+
+TEST(CommandLine, EveryModeNameIsTheModeItSpells) {
+  const struct {
+    int mode;
+    std::vector<std::string> names;
+  } modes[] = {
+      {1, {"majeur", "major", "ionien", "ionian", "Majeur"}},
+      {2, {"mineur", "minor", "eolien", "\xc3\xa9olien", "aeolian"}},
+      {3, {"dorien", "dorian", "Dorian"}},
+      {4, {"locrien", "locrian"}},
+      {5, {"lydien", "lydian"}},
+      {6, {"mixolydien", "mixolydian", "Mixolyd"}},
+      {7, {"phrygien", "phrygian", "PHRYGIAN"}},
+  };
+  for (const auto& m : modes) {
+    const std::string expected = ReportOf(5, m.mode);
+    for (const std::string& name : m.names) {
+      const Outcome run = RunCommand({"5", name});
+      EXPECT_EQ(run.out, expected) << name;
+      EXPECT_EQ(run.status, 0) << name;
+    }
+  }
+}
+
+// The report of `gammalune KEY MODE` is the report part of the dialogue's
+// transcript, for each of the 84 pairs of the menus.
+TEST(CommandLine, ReportsAreTheDialoguesForEveryMenuPair) {
+  const std::string pass = Fixture("ask_key.txt") + Fixture("ask_mode.txt");
+  const Outcome dialogue = RunProgram(AllMenuPairs().answers);
+  ASSERT_EQ(dialogue.status, 0);
+  std::size_t at = 0;
+  for (int key = 1; key <= 12; ++key) {
+    for (int mode = 1; mode <= 7; ++mode) {
+      ASSERT_EQ(dialogue.out.compare(at, pass.size(), pass), 0);
+      at += pass.size();
+      const std::size_t next = dialogue.out.find(Fixture("ask_key.txt"), at);
+      ASSERT_NE(next, std::string::npos);
+      const std::string report = dialogue.out.substr(at, next - at);
+      ASSERT_EQ(report.substr(0, 2), "\n\n");
+      EXPECT_EQ(ReportOf(key, mode), report.substr(2)) << key << " " << mode;
+      at = next;
+    }
+  }
+}
+
+TEST(CommandLine, HelpShowsTheUsageAndItsExamplesWork) {
+  for (const char* option : {"--help", "-h"}) {
+    const Outcome run = RunCommand({option, "13"});
+    EXPECT_EQ(run.status, 0) << option;
+    EXPECT_EQ(run.err, "") << option;
+    EXPECT_EQ(run.out.rfind("Usage : gammalune [TONALITE MODE]\n", 0), 0u)
+        << option;
+    // Every example line runs and reports.
+    int examples = 0;
+    const std::string marker = "\n  gammalune ";
+    for (auto found = run.out.find(marker); found != run.out.npos;
+         found = run.out.find(marker, found + 1)) {
+      const std::size_t begin = found + marker.size();
+      const std::string line =
+          run.out.substr(begin, run.out.find('\n', begin) - begin);
+      const std::size_t blank = line.find(' ');
+      const Outcome example =
+          RunCommand({line.substr(0, blank), line.substr(blank + 1)});
+      EXPECT_EQ(example.status, 0) << line;
+      EXPECT_EQ(example.out.rfind("La gamme de ", 0), 0u) << line;
+      ++examples;
+    }
+    EXPECT_EQ(examples, 2) << option;
+  }
+}
