@@ -17,7 +17,8 @@ ssize_t Discard(void*, const char*, std::size_t size) {
 }
 
 void AllMenuReports(benchmark::State& state) {
-  std::FILE* sink = fopencookie(nullptr, "w", {nullptr, Discard, nullptr, nullptr});
+  std::FILE* sink =
+      fopencookie(nullptr, "w", {nullptr, Discard, nullptr, nullptr});
   console::UseMemory({}, sink, state.range(0) != 0);
   written = 0;
   for (auto _ : state) {

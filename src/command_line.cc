@@ -21,7 +21,8 @@ constexpr std::string_view kUsage =
     "MODE      un nombre de 1 a 7 (1 = majeur ... 7 = phrygien), ou un nom de\n"
     "          mode : majeur, mineur, dorien, locrien, lydien, mixolydien,\n"
     "          phrygien, ou major, minor, ionian, aeolian, dorian ...\n"
-    "Les noms s'ecrivent en majuscules ou en minuscules, avec ou sans accents.\n"
+    "Les noms s'ecrivent en majuscules ou en minuscules, avec ou sans "
+    "accents.\n"
     "\n"
     "Options :\n"
     "  -h, --help  affiche cette aide\n"
@@ -86,7 +87,8 @@ std::string Plain(std::string_view name) {
 std::int32_t Choice(std::string_view argument, std::int32_t count,
                     std::int32_t (*by_name)(std::string_view)) {
   const long number = Number(argument, count);
-  if (number >= 0) return number <= count ? static_cast<std::int32_t>(number) : 0;
+  if (number >= 0)
+    return number <= count ? static_cast<std::int32_t>(number) : 0;
   return by_name(Plain(argument));
 }
 
@@ -105,7 +107,8 @@ Request ParseArguments(int argc, const char* const argv[]) {
     if (!options_end && argument == "--") {
       options_end = true;
     } else if (!options_end && IsOption(argument)) {
-      if (argument == "-h" || argument == "--help") return {Action::kHelp, 0, 0, {}};
+      if (argument == "-h" || argument == "--help")
+        return {Action::kHelp, 0, 0, {}};
       if (argument == "--version") return {Action::kVersion, 0, 0, {}};
       return Misuse("option inconnue : " + std::string(argument) +
                     " (voir gammalune --help)");

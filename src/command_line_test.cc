@@ -13,13 +13,7 @@ using Args = std::vector<std::string>;
 
 // The report as the dialogue writes it, less the two line feeds that part it
 // from the mode question there.
-const std::string kReport10And2 = Fixture("report_10_2.txt").substr(2);
-
-std::string Utf8(std::string text) {
-  for (auto at = text.find('\x82'); at != text.npos; at = text.find('\x82'))
-    text.replace(at, 1, "\xc3\xa9");
-  return text;
-}
+std::string Report() { return Report10And2().substr(2); }
 
 std::string ReportOf(int key, int mode) {
   const Outcome run = RunCommand({std::to_string(key), std::to_string(mode)});
@@ -41,15 +35,16 @@ TEST(CommandLine, ArgumentsGiveTheirOutputAndStatus) {
     std::string out, err;
     int status;
   } cases[] = {
-      {{"10", "2"}, kReport10And2, "", 0},
-      {{"la", "mineur"}, kReport10And2, "", 0},
-      {{"A", "aeolian"}, kReport10And2, "", 0},
-      {{"LA", "Mineur"}, kReport10And2, "", 0},
-      {{"a", "MINOR"}, kReport10And2, "", 0},
-      {{"La", "\xc3\xa9olien"}, kReport10And2, "", 0},   // éolien in UTF-8
-      {{"la", "\xc3\x89OLIEN"}, kReport10And2, "", 0},   // ÉOLIEN
-      {{"la", "\xe9olien"}, kReport10And2, "", 0},       // in Latin-1
-      {{"--", "10", "2"}, kReport10And2, "", 0},
+      // clang-format off
+      {{"10", "2"}, Report(), "", 0},
+      {{"la", "mineur"}, Report(), "", 0},
+      {{"A", "aeolian"}, Report(), "", 0},
+      {{"LA", "Mineur"}, Report(), "", 0},
+      {{"a", "MINOR"}, Report(), "", 0},
+      {{"La", "\xc3\xa9olien"}, Report(), "", 0},   // éolien in UTF-8
+      {{"la", "\xc3\x89OLIEN"}, Report(), "", 0},   // ÉOLIEN
+      {{"la", "\xe9olien"}, Report(), "", 0},       // in Latin-1
+      {{"--", "10", "2"}, Report(), "", 0},
       {{"0", "1"}, "", "gammalune: tonalite inconnue : 0 (attendu : " + kKeys, 2},
       {{"13", "1"}, "", "gammalune: tonalite inconnue : 13 (attendu : " + kKeys, 2},
       {{"-3", "1"}, "", "gammalune: tonalite inconnue : -3 (attendu : " + kKeys, 2},
@@ -63,6 +58,7 @@ TEST(CommandLine, ArgumentsGiveTheirOutputAndStatus) {
       {{"--foo"}, "", "gammalune: option inconnue : --foo" + kSeeHelp, 2},
       {{"10", "-x", "2"}, "", "gammalune: option inconnue : -x" + kSeeHelp, 2},
       {{"--version"}, "gammalune " GAMMALUNE_VERSION "\n", "", 0},
+      // clang-format on
   };
   for (const auto& c : cases) {
     const Outcome run = RunCommand(c.args);
@@ -74,8 +70,8 @@ TEST(CommandLine, ArgumentsGiveTheirOutputAndStatus) {
 }
 
 TEST(CommandLine, WritesTheAccentAsTheLocaleWants) {
-  EXPECT_EQ(RunCommand({"10", "2"}, {"LC_ALL=C.UTF-8"}).out, Utf8(kReport10And2));
-  EXPECT_EQ(RunCommand({"10", "2"}, {"LANG=fr_FR.UTF-8"}).out, Utf8(kReport10And2));
+  EXPECT_EQ(RunCommand({"10", "2"}, {"LC_ALL=C.UTF-8"}).out, Utf8(Report()));
+  EXPECT_EQ(RunCommand({"10", "2"}, {"LANG=fr_FR.UTF-8"}).out, Utf8(Report()));
 }
 
 TEST(CommandLine, EveryNoteNameIsTheKeyItSpells) {
@@ -84,7 +80,7 @@ TEST(CommandLine, EveryNoteNameIsTheKeyItSpells) {
     std::vector<std::string> names;
   } keys[] = {
       {1, {"C", "c", "do", "DO", "B#", "si#"}},
-      {2, {"C#", "Db", "do#", "reb", "r\xc3\xa9" "b", "DB"}},
+      {2, {"C#", "Db", "do#", "reb", "r\xc3\xa9\x62", "DB"}},  // réb
       {3, {"D", "re", "r\xc3\xa9", "R\xc3\x89", "r\xe9"}},
       {4, {"D#", "Eb", "re#", "r\xc3\xa9#", "mib"}},
       {5, {"E", "mi", "Fb", "fab"}},
@@ -132,7 +128,7 @@ TEST(CommandLine, EveryModeNameIsTheModeItSpells) {
 // The report of `gammalune KEY MODE` is the report part of the dialogue's
 // transcript, for each of the 84 pairs of the menus.
 TEST(CommandLine, ReportsAreTheDialoguesForEveryMenuPair) {
-  const std::string pass = Fixture("ask_key.txt") + Fixture("ask_mode.txt");
+  const std::string pass = AskKey() + AskMode();
   const Outcome dialogue = RunProgram(AllMenuPairs().answers);
   ASSERT_EQ(dialogue.status, 0);
   std::size_t at = 0;
@@ -140,7 +136,7 @@ TEST(CommandLine, ReportsAreTheDialoguesForEveryMenuPair) {
     for (int mode = 1; mode <= 7; ++mode) {
       ASSERT_EQ(dialogue.out.compare(at, pass.size(), pass), 0);
       at += pass.size();
-      const std::size_t next = dialogue.out.find(Fixture("ask_key.txt"), at);
+      const std::size_t next = dialogue.out.find(AskKey(), at);
       ASSERT_NE(next, std::string::npos);
       const std::string report = dialogue.out.substr(at, next - at);
       ASSERT_EQ(report.substr(0, 2), "\n\n");

@@ -16,9 +16,6 @@
 
 namespace {
 
-const std::string kAskKey = Fixture("ask_key.txt");
-const std::string kAskMode = Fixture("ask_mode.txt");
-
 // Chord lines in each degree group of a report.
 constexpr int kGroupSizes[] = {15, 17, 8, 15, 18, 14, 3};
 
@@ -62,7 +59,8 @@ void TakeReport(std::string_view& text) {
       Check(Take(text, "Un accord de "), "chord line");
       std::string_view after = text;
       TakeName(after);
-      const std::string_view this_name = text.substr(0, text.size() - after.size());
+      const std::string_view this_name =
+          text.substr(0, text.size() - after.size());
       Check(i == 0 || this_name == name, "one root a group");
       name = this_name;
       text = after;
@@ -78,9 +76,9 @@ void TakeReport(std::string_view& text) {
 
 void CheckTranscript(std::string_view text) {
   for (;;) {
-    Check(Take(text, kAskKey), "key question");
+    Check(Take(text, AskKey()), "key question");
     if (text == "\n") return;
-    Check(Take(text, kAskMode), "mode question");
+    Check(Take(text, AskMode()), "mode question");
     if (text == "\n") return;
     TakeReport(text);
   }
@@ -93,10 +91,12 @@ void CheckFirstNumber(const std::string& input) {
   std::int32_t value = 0;
   console::Read result = console::Read::kEndOfInput;
   int next = 0;
-  Capture([&] {
-    result = console::ReadNumber(value);
-    next = console::PeekByte();
-  }, text);
+  Capture(
+      [&] {
+        result = console::ReadNumber(value);
+        next = console::PeekByte();
+      },
+      text);
 
   char* stop = nullptr;
   const long expected = std::strtol(start, &stop, 10);

@@ -40,15 +40,86 @@ std::string Fixture(const std::string& name) {
   return text.str();
 }
 
-int StartProgram(int in, int out, int err, const std::vector<std::string>& env,
-                 const std::function<void()>& in_child,
-                 const std::vector<std::string>& args) {
+const std::string& AskKey() {
+  static const std::string text = Fixture("ask_key.txt");
+  return text;
+}
+
+const std::string& AskMode() {
+  static const std::string text = Fixture("ask_mode.txt");
+  return text;
+}
+
+const std::string& Report10And2() {
+  static const std::string text = Fixture("report_10_2.txt");
+  return text;
+}
+
+std::string Utf8(std::string text) {
+  for (auto at = text.find('\x82'); at != text.npos; at = text.find('\x82'))
+    text.replace(at, 1, "\xc3\xa9");
+  return text;
+}
+
+Pipe::Pipe() {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+  read = ends[0];
+  write = ends[1];
+}
+
+Pipe::~Pipe() {
+  CloseRead();
+  CloseWrite();
+}
+
+void Pipe::CloseRead() {
+  if (read >= 0) close(read);
+  read = -1;
+}
+
+void Pipe::CloseWrite() {
+  if (write >= 0) close(write);
+  write = -1;
+}
+
+Child::~Child() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+}
+
+int Child::Wait() {
+  int status = 0;
+  for (int waited = 0; waitpid(pid_, &status, WNOHANG) == 0; waited += 10) {
+    if (waited >= 10000) return -1;  // the destructor kills it
+    usleep(10000);
+  }
+  pid_ = -1;
+  return ShellStatus(status);
+}
+
+int FileOf(std::string_view text) {
+  std::FILE* file = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fflush(file);
+  const int fd = fcntl(fileno(file), F_DUPFD_CLOEXEC, 0);
+  std::fclose(file);
+  lseek(fd, 0, SEEK_SET);
+  return fd;
+}
+
+pid_t StartProgram(int in, int out, int err,
+                   const std::vector<std::string>& env,
+                   const std::function<void()>& in_child,
+                   const std::vector<std::string>& args) {
   std::vector<char*> envp;
   for (const std::string& entry : env)
     envp.push_back(const_cast<char*>(entry.c_str()));
   envp.push_back(nullptr);
   std::vector<char*> argv = {const_cast<char*>(GAMMALUNE_PROGRAM)};
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  for (const std::string& arg : args)
+    argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
 
   const pid_t pid = fork();
@@ -88,47 +159,24 @@ std::string Collect(int fd) {
     if (n <= 0) break;
     text.append(chunk, n);
   }
-  close(fd);
   return text;
-}
-
-int Wait(int pid) {
-  int status = 0;
-  for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; waited += 10) {
-    if (waited >= 10000) {
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-      return -1;
-    }
-    usleep(10000);
-  }
-  return ShellStatus(status);
 }
 
 Outcome RunProgram(std::string_view input, const std::vector<std::string>& env,
                    int out_fd, int in_fd,
                    const std::vector<std::string>& args) {
-  std::FILE* in = std::tmpfile();
-  std::fwrite(input.data(), 1, input.size(), in);
-  std::fflush(in);
-  std::rewind(in);
-  int out[2], err[2];
-  if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("no pipe");
-
-  const pid_t pid = StartProgram(in_fd == -1 ? fileno(in) : in_fd,
-                                 out_fd >= 0 ? out_fd : out[1], err[1], env,
-                                 [&] {
-                                   close(out[0]);
-                                   close(err[0]);
-                                 },
-                                 args);
-  std::fclose(in);
-  close(out[1]);
-  close(err[1]);
+  const int file = FileOf(input);
+  Pipe out, err;
+  Child program(StartProgram(in_fd == -1 ? file : in_fd,
+                             out_fd >= 0 ? out_fd : out.write, err.write, env,
+                             {}, args));
+  close(file);
+  out.CloseWrite();
+  err.CloseWrite();
   Outcome run;
-  run.out = Collect(out[0]);
-  run.err = Collect(err[0]);
-  run.status = Wait(pid);
+  run.out = Collect(out.read);
+  run.err = Collect(err.read);
+  run.status = program.Wait();
   return run;
 }
 
@@ -138,14 +186,15 @@ Outcome RunCommand(const std::vector<std::string>& args,
 }
 
 Script AllMenuPairs() {
-  const std::string pass = Fixture("ask_key.txt") + Fixture("ask_mode.txt");
+  const std::string pass = AskKey() + AskMode();
   Script script;
   for (std::int32_t key = 1; key <= 12; ++key) {
     for (std::int32_t mode = 1; mode <= 7; ++mode) {
-      script.answers += std::to_string(key) + "\n" + std::to_string(mode) + "\n";
+      script.answers +=
+          std::to_string(key) + "\n" + std::to_string(mode) + "\n";
       script.transcript += pass + Capture([&] { Magammecontient(key, mode); });
     }
   }
-  script.transcript += Fixture("ask_key.txt") + "\n";
+  script.transcript += AskKey() + "\n";
   return script;
 }

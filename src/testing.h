@@ -1,6 +1,8 @@
 // Helpers shared by the tests.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,46 @@ std::string Capture(const std::function<void()>& write,
 // The bytes of a file under testdata/.
 std::string Fixture(const std::string& name);
 
+// The program's own texts, from the fixtures, each read when first used: the
+// first screen up to the key question, the mode menu and its question, and
+// the report of the worked example (key 10, mode 2) as the dialogue writes it.
+const std::string& AskKey();
+const std::string& AskMode();
+const std::string& Report10And2();
+
+// `text` with each byte 0x82 as "é" in UTF-8, as a UTF-8 locale shows it.
+std::string Utf8(std::string text);
+
+// A pipe whose ends close when it goes: neither end passes to a program
+// started meanwhile unless it is given as one of its standard streams.
+struct Pipe {
+  Pipe();
+  ~Pipe();
+  Pipe(const Pipe&) = delete;
+  Pipe& operator=(const Pipe&) = delete;
+  void CloseRead();
+  void CloseWrite();
+  int read = -1;
+  int write = -1;
+};
+
+// A process started by StartProgram: killed and reaped when it goes out of
+// scope still running.
+class Child {
+ public:
+  explicit Child(pid_t pid) : pid_(pid) {}
+  ~Child();
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  pid_t pid() const { return pid_; }
+  // Waits for the end, 10 seconds at most (then kills it), and returns the
+  // status as a shell reports it, -1 if it had to be killed.
+  int Wait();
+
+ private:
+  pid_t pid_;
+};
+
 struct Outcome {
   std::string out;
   std::string err;
@@ -23,23 +65,23 @@ struct Outcome {
 // Starts the built program with `in`, `out` and `err` as its standard input,
 // output and error (a negative `in`: standard input closed) and `env` as its
 // whole environment, with `args` after its name. `in_child` runs in the new
-// process first. A program
-// still running after 20 seconds is ended.
-int StartProgram(int in, int out, int err, const std::vector<std::string>& env,
-                 const std::function<void()>& in_child = {},
-                 const std::vector<std::string>& args = {});
+// process first. A program still running after 20 seconds is ended.
+pid_t StartProgram(int in, int out, int err,
+                   const std::vector<std::string>& env,
+                   const std::function<void()>& in_child = {},
+                   const std::vector<std::string>& args = {});
 
 // A status from waitpid as a shell reports it: the exit status, or 128 + the
 // signal that ended the process.
 int ShellStatus(int wait_status);
 
 // Everything `fd` gives until its end, but no more than 16 MiB and for no
-// longer than 10 seconds. Closes `fd`.
+// longer than 10 seconds.
 std::string Collect(int fd);
 
-// Waits for the program `pid` and returns its ShellStatus; after 10 seconds
-// it is killed and the status is -1.
-int Wait(int pid);
+// A file holding `text`, open for reading from its start; the caller closes
+// it.
+int FileOf(std::string_view text);
 
 // Runs the built program with `input` as standard input (from a file) and
 // `env` as its whole environment; `in_fd`, if given, is standard input

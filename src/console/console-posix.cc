@@ -9,11 +9,11 @@
 //   ESC O letter             F1 to F4, arrows in application mode
 //   ESC key                  Alt+key
 //   a UTF-8 character, or any other single byte.
+#include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
-#include <langinfo.h>
 
 #include <cerrno>
 #include <clocale>
@@ -51,7 +51,7 @@ constexpr int kKeyGapMs = 100;
 constexpr int kEscape = 0x1b;
 
 void SetAction(int sig, void (*handler)(int)) {
-  struct sigaction action{};
+  struct sigaction action = {};
   action.sa_handler = handler;
   action.sa_flags = SA_RESTART;  // a read or write under way goes on after it
   sigemptyset(&action.sa_mask);
@@ -61,8 +61,7 @@ void SetAction(int sig, void (*handler)(int)) {
 }
 
 void PutTerminalBack() {
-  if (pause_state.changed)
-    tcsetattr(STDIN_FILENO, TCSANOW, &pause_state.saved);
+  if (pause_state.changed) tcsetattr(STDIN_FILENO, TCSANOW, &pause_state.saved);
 }
 
 // Puts the terminal back, then dies of the same signal with its default action.
@@ -89,7 +88,7 @@ void OnStop(int sig) {
 
 // Signals that the caller set to be ignored stay ignored.
 void Catch(int sig, void (*handler)(int)) {
-  struct sigaction old{};
+  struct sigaction old = {};
   sigaction(sig, nullptr, &old);
   if (old.sa_handler != SIG_IGN) SetAction(sig, handler);
 }
@@ -270,7 +269,8 @@ Status Pause(std::string_view prompt, std::span<char> keep, std::size_t& kept) {
   }
   if (first >= 0) {
     const int extra = RestOfKey(first);
-    if (extra >= 0 && kept < keep.size()) keep[kept++] = static_cast<char>(extra);
+    if (extra >= 0 && kept < keep.size())
+      keep[kept++] = static_cast<char>(extra);
   }
   RestoreTerminal();
   return WriteOutput("\n") ? Status::kDone : Status::kWriteFailed;

@@ -3,8 +3,8 @@
 // interface, the byte 0x82 as "é", so that it shows whatever the console's
 // code page; text for a file or a pipe keeps its bytes, each line ended by
 // CR LF through the C runtime's text mode.
-#include <windows.h>
 #include <io.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cerrno>

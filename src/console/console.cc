@@ -76,9 +76,9 @@ void Drain() {
     size = to - rendered;
   }
   if (size == 0) return;
-  const bool written =
-      output.memory ? std::fwrite(bytes, 1, size, output.memory) == size
-                    : platform::WriteOutput({bytes, size});
+  const bool written = output.memory
+                           ? std::fwrite(bytes, 1, size, output.memory) == size
+                           : platform::WriteOutput({bytes, size});
   if (!written) FailWrite();
 }
 
@@ -197,8 +197,7 @@ void Pause() {
   const platform::Status status = platform::Pause(
       kPausePrompt, {received + unread, sizeof received - unread}, kept);
   if (status == platform::Status::kWriteFailed) FailWrite();
-  if (status == platform::Status::kReadFailed)
-    Fail("erreur de lecture", errno);
+  if (status == platform::Status::kReadFailed) Fail("erreur de lecture", errno);
   input.end += kept;
 }
 

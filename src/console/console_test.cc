@@ -47,10 +47,12 @@ TEST(ReadNumber, FollowsTheDecimalConversion) {
     std::int32_t value = kUntouched;
     Read result = Read::kEndOfInput;
     int next = 0;
-    Capture([&] {
-      result = console::ReadNumber(value);
-      next = console::PeekByte();
-    }, c.input);
+    Capture(
+        [&] {
+          result = console::ReadNumber(value);
+          next = console::PeekByte();
+        },
+        c.input);
     EXPECT_EQ(result, c.result) << '"' << c.input << '"';
     EXPECT_EQ(value, c.value) << '"' << c.input << '"';
     EXPECT_EQ(next, c.next) << '"' << c.input << '"';
@@ -59,12 +61,14 @@ TEST(ReadNumber, FollowsTheDecimalConversion) {
 
 TEST(SkipLine, DropsTheRestOfTheLineOnly) {
   std::int32_t value = 0;
-  Capture([&] {
-    console::SkipLine();
-    EXPECT_EQ(console::ReadNumber(value), Read::kNumber);
-    console::SkipLine();
-    EXPECT_EQ(console::PeekByte(), EOF);
-  }, "abc 1 def\n\n7 8");
+  Capture(
+      [&] {
+        console::SkipLine();
+        EXPECT_EQ(console::ReadNumber(value), Read::kNumber);
+        console::SkipLine();
+        EXPECT_EQ(console::PeekByte(), EOF);
+      },
+      "abc 1 def\n\n7 8");
   EXPECT_EQ(value, 7);
 }
 
@@ -82,11 +86,13 @@ TEST(Write, RendersTheByte0x82AtTheEdgeOfTheBuffer) {
   for (std::size_t at : {kBuffer - 1, kBuffer, kBuffer + 1, 2 * kBuffer - 1}) {
     const std::string before(at, 'x');
     const std::string after(7, 'y');
-    const std::string rendered = Capture([&] {
-      console::Write(before);
-      console::Write("\x82");
-      console::Write(after);
-    }, {}, true);
+    const std::string rendered = Capture(
+        [&] {
+          console::Write(before);
+          console::Write("\x82");
+          console::Write(after);
+        },
+        {}, true);
     EXPECT_TRUE(rendered == before + "\xc3\xa9" + after) << "at " << at;
   }
 }

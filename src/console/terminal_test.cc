@@ -2,14 +2,13 @@
 // receives while the program waits, the pause, the clear, and the terminal's
 // settings afterwards, also when a signal stops or ends the program.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
@@ -45,8 +44,8 @@ std::string Report(std::int32_t key, std::int32_t mode) {
   return Capture([&] { Magammecontient(key, mode); });
 }
 
-std::string AskKey() { return OnScreen(Fixture("ask_key.txt")); }
-std::string AskMode() { return OnScreen(Fixture("ask_mode.txt")); }
+std::string AskKeyOnScreen() { return OnScreen(AskKey()); }
+std::string AskModeOnScreen() { return OnScreen(AskMode()); }
 std::string ReportOf(std::int32_t key, std::int32_t mode) {
   return OnScreen(Report(key, mode));
 }
@@ -83,9 +82,7 @@ class Pty {
     tcgetattr(slave_, &now);
     return now;
   }
-  void Set(const termios& settings) {
-    tcsetattr(slave_, TCSANOW, &settings);
-  }
+  void Set(const termios& settings) { tcsetattr(slave_, TCSANOW, &settings); }
 
   void Type(const std::string& keys) {
     ASSERT_EQ(write(master_, keys.data(), keys.size()),
@@ -186,17 +183,17 @@ class Program {
       }
       setsid();
       ioctl(slave, TIOCSCTTY, 0);
-      const pid_t program = StartProgram(
-          options.input >= 0 ? options.input : slave,
-          options.output >= 0 ? options.output : slave, slave, options.env,
-          [&] {
-            close(report[1]);
-            setpgid(0, 0);
-            while (tcgetpgrp(slave) != getpid()) usleep(1000);
-            rlimit no_core{0, 0};
-            setrlimit(RLIMIT_CORE, &no_core);
-            if (options.in_child) options.in_child();
-          });
+      const pid_t program =
+          StartProgram(options.input >= 0 ? options.input : slave,
+                       options.output >= 0 ? options.output : slave, slave,
+                       options.env, [&] {
+                         close(report[1]);
+                         setpgid(0, 0);
+                         while (tcgetpgrp(slave) != getpid()) usleep(1000);
+                         rlimit no_core{0, 0};
+                         setrlimit(RLIMIT_CORE, &no_core);
+                         if (options.in_child) options.in_child();
+                       });
       setpgid(program, program);
       tcsetpgrp(slave, program);
       (void)!write(report[1], &program, sizeof program);
@@ -262,22 +259,12 @@ class Program {
   bool exited_ = false;
 };
 
-// A file holding `text`, open for reading from its start.
-int FileOf(const std::string& text) {
-  std::FILE* file = std::tmpfile();
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::fflush(file);
-  const int fd = dup(fileno(file));
-  std::fclose(file);
-  lseek(fd, 0, SEEK_SET);
-  return fd;
-}
-
 std::string ContentsOf(int fd) {
   std::string text;
   char chunk[4096];
   lseek(fd, 0, SEEK_SET);
-  for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;) text.append(chunk, n);
+  for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;)
+    text.append(chunk, n);
   return text;
 }
 
@@ -286,10 +273,10 @@ std::string ContentsOf(int fd) {
 TEST(Terminal, QuestionsShowWhileTheProgramWaits) {
   Pty t;
   Program p(t);
-  EXPECT_EQ(t.Until("de la gamme : "), AskKey());
+  EXPECT_EQ(t.Until("de la gamme : "), AskKeyOnScreen());
   EXPECT_TRUE(p.Waits());
   t.Type("10\r");
-  EXPECT_EQ(t.Until("de la gamme : "), "10\r\n" + AskMode());
+  EXPECT_EQ(t.Until("de la gamme : "), "10\r\n" + AskModeOnScreen());
   EXPECT_TRUE(p.Waits());
   t.Type("2\r");
   EXPECT_EQ(t.Until(kPrompt), "2\r\n" + ReportOf(10, 2) + kPrompt);
@@ -300,9 +287,9 @@ TEST(Terminal, ThePauseTakesOneKeyPressedAfterItsPrompt) {
   Pty t;
   Program p(t);
   const termios initial = t.Settings();
-  t.Until(AskKey());
+  t.Until(AskKeyOnScreen());
   t.Type("10\r");
-  t.Until(AskMode());
+  t.Until(AskModeOnScreen());
   t.Type("2\r");
   t.Until(kPrompt);
   EXPECT_FALSE(SameSettings(t.Settings(), initial));
@@ -310,24 +297,33 @@ TEST(Terminal, ThePauseTakesOneKeyPressedAfterItsPrompt) {
   // Each key at once, and split as a slow line may deliver it: none is echoed
   // or left for the next answer, which names a new key each time.
   const std::vector<std::vector<std::string>> presses = {
-      {"7"},           {"\x1b[A"},       {"\x1b", "[A"},   {"\xc3", "\xa9"},
-      {"\xe2\x82", "\xac"}, {"\x1b[1", "5~"}, {"\x1b", "x"}, {"\x1bOP"},
-      {"\x1b[[A"},     {"\x1b"},         {"\x04"},
+      {"7"},
+      {"\x1b[A"},
+      {"\x1b", "[A"},
+      {"\xc3", "\xa9"},
+      {"\xe2\x82", "\xac"},
+      {"\x1b[1", "5~"},
+      {"\x1b", "x"},
+      {"\x1bOP"},
+      {"\x1b[[A"},
+      {"\x1b"},
+      {"\x04"},
   };
   std::int32_t key = 1;
   for (const auto& press : presses) {
     std::string name;
-    for (const std::string& bytes : press) name += ::testing::PrintToString(bytes);
+    for (const std::string& bytes : press)
+      name += ::testing::PrintToString(bytes);
     SCOPED_TRACE(name);
     for (const std::string& bytes : press) {
       t.Type(bytes);
       usleep(20000);
     }
-    EXPECT_EQ(t.Until(AskKey()), "\r\n" + kClear + AskKey());
+    EXPECT_EQ(t.Until(AskKeyOnScreen()), "\r\n" + kClear + AskKeyOnScreen());
     EXPECT_TRUE(p.Waits());
     EXPECT_TRUE(SameSettings(t.Settings(), initial));
     t.Type(std::to_string(key) + "\r");
-    t.Until(AskMode());
+    t.Until(AskModeOnScreen());
     t.Type("2\r");
     EXPECT_EQ(t.Until(kPrompt), "2\r\n" + ReportOf(key, 2) + kPrompt);
     ++key;
@@ -340,35 +336,37 @@ TEST(Terminal, KeysTypedAheadOfThePauseAreAnswers) {
     SCOPED_TRACE("Enter pressed twice");
     Pty t;
     Program p(t);
-    t.Until(AskKey());
+    t.Until(AskKeyOnScreen());
     t.Type("10\r");
-    t.Until(AskMode());
+    t.Until(AskModeOnScreen());
     t.Type("2\r\r");
     EXPECT_EQ(t.Until(kPrompt), "2\r\n\r\n" + ReportOf(10, 2) + kPrompt);
     EXPECT_TRUE(p.Waits());
     t.Type(" ");
-    EXPECT_EQ(t.Until(AskKey()), "\r\n" + kClear + AskKey());
+    EXPECT_EQ(t.Until(AskKeyOnScreen()), "\r\n" + kClear + AskKeyOnScreen());
     EXPECT_TRUE(p.Waits());
     t.Type("3\r5\r");
     EXPECT_EQ(t.Until(kPrompt),
-              "3\r\n5\r\n" + AskMode() + ReportOf(3, 5) + kPrompt);
+              "3\r\n5\r\n" + AskModeOnScreen() + ReportOf(3, 5) + kPrompt);
   }
   {
     SCOPED_TRACE("two passes pasted at once, with 40 blanks between");
     Pty t;
     Program p(t);
-    t.Until(AskKey());
+    t.Until(AskKeyOnScreen());
     const std::string blanks(40, ' ');
     t.Type("10\r2\r" + blanks + "3\r5\r");
     EXPECT_EQ(t.Until(kPrompt), "10\r\n2\r\n" + blanks + "3\r\n5\r\n" +
-                                    AskMode() + ReportOf(10, 2) + kPrompt);
+                                    AskModeOnScreen() + ReportOf(10, 2) +
+                                    kPrompt);
     EXPECT_TRUE(p.Waits());
     t.Type("x");
-    EXPECT_EQ(t.Until(kPrompt), "\r\n" + kClear + AskKey() + AskMode() +
-                                    ReportOf(3, 5) + kPrompt);
+    EXPECT_EQ(t.Until(kPrompt), "\r\n" + kClear + AskKeyOnScreen() +
+                                    AskModeOnScreen() + ReportOf(3, 5) +
+                                    kPrompt);
     EXPECT_TRUE(p.Waits());
     t.Type("x");
-    EXPECT_EQ(t.Until(AskKey()), "\r\n" + kClear + AskKey());
+    EXPECT_EQ(t.Until(AskKeyOnScreen()), "\r\n" + kClear + AskKeyOnScreen());
     EXPECT_TRUE(p.Waits());
   }
 }
@@ -376,24 +374,25 @@ TEST(Terminal, KeysTypedAheadOfThePauseAreAnswers) {
 TEST(Terminal, TypedAheadAndBrokenAnswers) {
   Pty t;
   Program p(t);
-  t.Until(AskKey());
+  t.Until(AskKeyOnScreen());
   t.Type("5 2\r");
-  EXPECT_EQ(t.Until(kPrompt), "5 2\r\n" + AskMode() + ReportOf(5, 2) + kPrompt);
+  EXPECT_EQ(t.Until(kPrompt),
+            "5 2\r\n" + AskModeOnScreen() + ReportOf(5, 2) + kPrompt);
   t.Type(" ");
-  t.Until(AskKey());
+  t.Until(AskKeyOnScreen());
   t.Type("7abc\r");
   EXPECT_EQ(t.Until(kPrompt),
-            "7abc\r\n" + AskMode() + ReportOf(7, 2) + kPrompt);
+            "7abc\r\n" + AskModeOnScreen() + ReportOf(7, 2) + kPrompt);
   t.Type(" ");
-  t.Until(AskKey());
+  t.Until(AskKeyOnScreen());
   t.Type("\r");
   EXPECT_EQ(t.Until("\r\n"), "\r\n");
   EXPECT_TRUE(p.Waits());
   t.Type("word\r");
   EXPECT_EQ(t.Until(kPrompt),
-            "word\r\n" + AskMode() + ReportOf(7, 2) + kPrompt);
+            "word\r\n" + AskModeOnScreen() + ReportOf(7, 2) + kPrompt);
   t.Type(" ");
-  t.Until(AskKey());
+  t.Until(AskKeyOnScreen());
   t.Type("\x04");  // Ctrl-D on an empty line: the end of input
   EXPECT_EQ(p.Status(), 0);
   EXPECT_EQ(t.Until("\r\n"), "\r\n");
@@ -406,7 +405,8 @@ TEST(Terminal, ATerminalLeftRawOrNonBlocking) {
     const char* name;
     bool raw;
     bool non_blocking;
-  } cases[] = {{"raw", true, false}, {"non-blocking", false, true},
+  } cases[] = {{"raw", true, false},
+               {"non-blocking", false, true},
                {"both", true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -422,21 +422,19 @@ TEST(Terminal, ATerminalLeftRawOrNonBlocking) {
     auto echo = [&](const std::string& typed) {
       return c.raw ? "" : OnScreen(typed);
     };
-    EXPECT_EQ(t.Until(screen(Fixture("ask_key.txt"))),
-              screen(Fixture("ask_key.txt")));
+    EXPECT_EQ(t.Until(screen(AskKey())), screen(AskKey()));
     EXPECT_TRUE(p.Waits());
     t.Type("10\r");
-    EXPECT_EQ(t.Until(screen(Fixture("ask_mode.txt"))),
-              echo("10\n") + screen(Fixture("ask_mode.txt")));
+    EXPECT_EQ(t.Until(screen(AskMode())), echo("10\n") + screen(AskMode()));
     t.Type("2\r");
     EXPECT_EQ(t.Until(kPrompt), echo("2\n") + screen(Report(10, 2)) + kPrompt);
     EXPECT_TRUE(p.Waits());
     t.Type(" ");
     EXPECT_EQ(t.Until("de la gamme : "),
-              screen("\n") + kClear + screen(Fixture("ask_key.txt")));
+              screen("\n") + kClear + screen(AskKey()));
     EXPECT_TRUE(SameSettings(t.Settings(), settings));
     t.Type("3\r5\r");
-    EXPECT_EQ(t.Until(kPrompt), echo("3\n5\n") + screen(Fixture("ask_mode.txt")) +
+    EXPECT_EQ(t.Until(kPrompt), echo("3\n5\n") + screen(AskMode()) +
                                     screen(Report(3, 5)) + kPrompt);
     EXPECT_TRUE(p.Waits());
   }
@@ -445,8 +443,8 @@ TEST(Terminal, ATerminalLeftRawOrNonBlocking) {
 // The pause and the clear need a person at a terminal on both sides; otherwise
 // neither runs and nothing of them is written.
 TEST(Terminal, ThePauseAndTheClearNeedTerminalsOnBothSides) {
-  const std::string pass = Fixture("ask_key.txt") + Fixture("ask_mode.txt");
-  const std::string end = Fixture("ask_key.txt") + "\n";
+  const std::string pass = AskKey() + AskMode();
+  const std::string end = AskKey() + "\n";
   {
     SCOPED_TRACE("answers piped in, output on the terminal");
     Pty t;
@@ -475,12 +473,13 @@ TEST(Terminal, ThePauseAndTheClearNeedTerminalsOnBothSides) {
     SCOPED_TRACE("TERM=dumb: the pause, but no clear");
     Pty t;
     Program p(t, {.env = {"LC_ALL=C", "TERM=dumb"}});
-    t.Until(AskKey());
+    t.Until(AskKeyOnScreen());
     t.Type("10 2\r");
-    EXPECT_EQ(t.Until(kPrompt), "10 2\r\n" + AskMode() + ReportOf(10, 2) + kPrompt);
+    EXPECT_EQ(t.Until(kPrompt),
+              "10 2\r\n" + AskModeOnScreen() + ReportOf(10, 2) + kPrompt);
     EXPECT_TRUE(p.Waits());
     t.Type(" ");
-    EXPECT_EQ(t.Until(AskKey()), "\r\n" + AskKey());
+    EXPECT_EQ(t.Until(AskKeyOnScreen()), "\r\n" + AskKeyOnScreen());
   }
 }
 
@@ -502,7 +501,7 @@ TEST(Terminal, SignalsThatEndTheProgramLeaveTheTerminalAsItWas) {
     Pty t;
     const termios initial = t.Settings();
     Program p(t);
-    t.Until(AskKey());
+    t.Until(AskKeyOnScreen());
     if (c.at_pause) {
       t.Type("10 2\r");
       t.Until(kPrompt);
@@ -521,10 +520,10 @@ TEST(Terminal, SignalsThatEndTheProgramLeaveTheTerminalAsItWas) {
 TEST(Terminal, SignalsTheCallerIgnoresStayIgnored) {
   Pty t;
   Program p(t, {.in_child = [] {
-                  signal(SIGINT, SIG_IGN);
-                  signal(SIGTERM, SIG_IGN);
-                }});
-  t.Until(AskKey());
+              signal(SIGINT, SIG_IGN);
+              signal(SIGTERM, SIG_IGN);
+            }});
+  t.Until(AskKeyOnScreen());
   t.Type("10 2\r");
   t.Until(kPrompt);
   const termios paused = t.Settings();
@@ -533,14 +532,14 @@ TEST(Terminal, SignalsTheCallerIgnoresStayIgnored) {
   EXPECT_TRUE(p.Waits());
   EXPECT_TRUE(SameSettings(t.Settings(), paused));
   t.Type("x");
-  EXPECT_EQ(t.Until(AskKey()), "\r\n" + kClear + AskKey());
+  EXPECT_EQ(t.Until(AskKeyOnScreen()), "\r\n" + kClear + AskKeyOnScreen());
 }
 
 TEST(Terminal, SignalsThatDoNotEndTheProgramInterruptNothing) {
   Pty t;
   const termios initial = t.Settings();
   Program p(t);
-  t.Until(AskKey());
+  t.Until(AskKeyOnScreen());
   t.Resize(30, 100);
   EXPECT_TRUE(p.Waits());
   t.Type("10 2\r");
@@ -550,7 +549,7 @@ TEST(Terminal, SignalsThatDoNotEndTheProgramInterruptNothing) {
   EXPECT_TRUE(p.Waits());
   EXPECT_TRUE(SameSettings(t.Settings(), paused));
   t.Type("x");
-  EXPECT_EQ(t.Until(AskKey()), "\r\n" + kClear + AskKey());
+  EXPECT_EQ(t.Until(AskKeyOnScreen()), "\r\n" + kClear + AskKeyOnScreen());
   EXPECT_TRUE(SameSettings(t.Settings(), initial));
 }
 
@@ -562,7 +561,7 @@ TEST(Terminal, CtrlZThenFg) {
     Pty t;
     const termios initial = t.Settings();
     Program p(t);
-    t.Until(AskKey());
+    t.Until(AskKeyOnScreen());
     t.Type("\x1a");
     ASSERT_TRUE(p.Stopped());
     EXPECT_TRUE(SameSettings(t.Settings(), initial));
@@ -570,14 +569,14 @@ TEST(Terminal, CtrlZThenFg) {
     p.Continue();
     EXPECT_TRUE(p.Waits());
     t.Type("10\r");
-    EXPECT_EQ(t.Until(AskMode()), "10\r\n" + AskMode());
+    EXPECT_EQ(t.Until(AskModeOnScreen()), "10\r\n" + AskModeOnScreen());
   }
   {
     SCOPED_TRACE("at the pause");
     Pty t;
     const termios initial = t.Settings();
     Program p(t);
-    t.Until(AskKey());
+    t.Until(AskKeyOnScreen());
     t.Type("10 2\r");
     t.Until(kPrompt);
     const termios paused = t.Settings();
@@ -595,7 +594,7 @@ TEST(Terminal, CtrlZThenFg) {
       EXPECT_TRUE(SameSettings(t.Settings(), paused));
     }
     t.Type("x");
-    EXPECT_EQ(t.Until(AskKey()), "\r\n" + kClear + AskKey());
+    EXPECT_EQ(t.Until(AskKeyOnScreen()), "\r\n" + kClear + AskKeyOnScreen());
     EXPECT_TRUE(SameSettings(t.Settings(), initial));
   }
 }
@@ -607,7 +606,7 @@ TEST(Terminal, AFailedWriteAtThePauseRestoresTheTerminal) {
   Pty keyboard, screen;
   const termios initial = keyboard.Settings();
   Program p(keyboard, {.output = screen.slave()});
-  screen.Until(AskKey());
+  screen.Until(AskKeyOnScreen());
   keyboard.Type("10 2\r");
   screen.Until(kPrompt);
   ASSERT_FALSE(SameSettings(keyboard.Settings(), initial));

@@ -9,6 +9,7 @@
 namespace {
 
 // The chords offered on each degree of a major key, in printing order.
+// clang-format off
 constexpr std::string_view kDegree1[] = {
     " majeur.\n",
     " majeur 7th.\n",
@@ -120,19 +121,16 @@ constexpr std::string_view kDegree7[] = {
     " ADVANCED m7b5.\n",
 };
 
+// clang-format on
+
 struct DegreeGroup {
   std::int32_t offset;  // semitones from the major key up to the degree
   std::span<const std::string_view> suffixes;
 };
 
 constexpr DegreeGroup kCatalogue[] = {
-    {0, kDegree1},
-    {2, kDegree2},
-    {4, kDegree3},
-    {5, kDegree4},
-    {7, kDegree5},
-    {9, kDegree6},
-    {11, kDegree7},
+    {0, kDegree1}, {2, kDegree2}, {4, kDegree3},  {5, kDegree4},
+    {7, kDegree5}, {9, kDegree6}, {11, kDegree7},
 };
 
 }  // namespace

@@ -35,5 +35,6 @@ void EcrireLaGamme(std::int32_t tonalite, std::int32_t mode) {
     Rapportafonda(tonalite);
     console::Write(m->heading);
   }
-  EcrireLesAccords(TonaliteMajeureParente(tonalite, mode));
+  const std::int32_t parente = TonaliteMajeureParente(tonalite, mode);
+  EcrireLesAccords(parente);
 }

@@ -37,7 +37,7 @@ const std::string kHeading10And2 =
 
 // The chord lines of the major key C, from the worked example's report.
 std::string ChordsOfC() {
-  std::string report = Fixture("report_10_2.txt");
+  std::string report = Report10And2();
   EXPECT_EQ(report.rfind(kHeading10And2, 0), 0u);
   return report.substr(kHeading10And2.size());
 }
@@ -91,7 +91,8 @@ TEST(Magammecontient, EveryChordLineNamesTheRootOfItsDegree) {
         const int root = key + up + step;
         const std::string name = root <= 36 ? names[(root - 1) % 12] : "";
         int lines = 0;
-        for (std::size_t eol; (eol = report.find('\n', at)) != at; at = eol + 1) {
+        for (std::size_t eol; (eol = report.find('\n', at)) != at;
+             at = eol + 1) {
           const std::string line = report.substr(at, eol - at);
           ASSERT_EQ(line.rfind("Un accord de ", 0), 0u) << line;
           EXPECT_EQ(line.substr(13, name.size() + 1), name + " ") << line;
@@ -106,15 +107,12 @@ TEST(Magammecontient, EveryChordLineNamesTheRootOfItsDegree) {
 }
 
 TEST(Magammecontient, WorkedExampleMatchesTheFixture) {
-  EXPECT_EQ(Report(10, MINEUR), Fixture("report_10_2.txt"));
+  EXPECT_EQ(Report(10, MINEUR), Report10And2());
 }
 
 TEST(Magammecontient, RendersTheAccentForUtf8) {
-  std::string expected = Fixture("report_10_2.txt");
-  const auto at = expected.find('\x82');
-  ASSERT_NE(at, std::string::npos);
-  expected.replace(at, 1, "\xc3\xa9");
-  EXPECT_EQ(Report(10, MINEUR, true), expected);
+  ASSERT_NE(Report10And2().find('\x82'), std::string::npos);
+  EXPECT_EQ(Report(10, MINEUR, true), Utf8(Report10And2()));
 }
 
 TEST(Magammecontient, NamesTheChosenKeyAndListsItsParentKey) {
@@ -151,18 +149,24 @@ TEST(Magammecontient, RootsOutsideTheNamesPrintNoName) {
   // Key 16 in dorian: C# major on 26, whose seventh degree, 37, has no name.
   const std::string report = Report(16, DORIAN);
   EXPECT_EQ(report.rfind("\n\nLa gamme de D#   dorian contient :\n\n"
-                         "Un accord de C#  majeur.\n", 0), 0u);
-  EXPECT_TRUE(report.ends_with("Un accord de A#  ADVANCED madd9.\n\n"
-                               "Un accord de  diminu\x82.\n"
-                               "Un accord de  ADVANCED augsus4.\n"
-                               "Un accord de  ADVANCED m7b5.\n\n\n"));
+                         "Un accord de C#  majeur.\n",
+                         0),
+            0u);
+  EXPECT_TRUE(
+      report.ends_with("Un accord de A#  ADVANCED madd9.\n\n"
+                       "Un accord de  diminu\x82.\n"
+                       "Un accord de  ADVANCED augsus4.\n"
+                       "Un accord de  ADVANCED m7b5.\n\n\n"));
 
   // Key 0 in major: the first degree has no name, the second is C#.
   const std::string zero = Report(0, MAJEUR);
   EXPECT_EQ(zero.rfind("\n\nLa gamme de   majeur contient :\n\n"
-                       "Un accord de  majeur.\n", 0), 0u);
+                       "Un accord de  majeur.\n",
+                       0),
+            0u);
   EXPECT_NE(zero.find("Un accord de  ADVANCED Maj9sus4.\n\n"
-                      "Un accord de C#  mineur.\n"), std::string::npos);
+                      "Un accord de C#  mineur.\n"),
+            std::string::npos);
 }
 
 TEST(Magammecontient, KeysAtThe32BitLimitsNameNothing) {

@@ -21,8 +21,8 @@ struct NaturalName {
 // The natural notes by letter and by solfege syllable; sharps and flats are
 // these with "#" or "b" after them.
 constexpr NaturalName kNaturalNames[] = {
-    {"c", DO},  {"d", RE},  {"e", MI},  {"f", FA},   {"g", SOL},
-    {"a", LA},  {"b", SI},  {"do", DO}, {"re", RE},  {"mi", MI},
+    {"c", DO},  {"d", RE},    {"e", MI},  {"f", FA},  {"g", SOL},
+    {"a", LA},  {"b", SI},    {"do", DO}, {"re", RE}, {"mi", MI},
     {"fa", FA}, {"sol", SOL}, {"la", LA}, {"si", SI},
 };
 

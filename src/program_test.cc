@@ -1,7 +1,6 @@
 // The program end to end, on piped standard input.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,21 +15,13 @@
 
 namespace {
 
-const std::string kAskKey = Fixture("ask_key.txt");
-const std::string kAskMode = Fixture("ask_mode.txt");
-const std::string kPass = kAskKey + kAskMode;
-const std::string kReport10And2 = Fixture("report_10_2.txt");
-// What the program writes once input has ended at the key question.
-const std::string kEnd = kAskKey + "\n";
+// One pass of questions, and what the program writes once input has ended at
+// the key question.
+std::string Pass() { return AskKey() + AskMode(); }
+std::string End() { return AskKey() + "\n"; }
 
 std::string Report(std::int32_t key, std::int32_t mode) {
   return Capture([&] { Magammecontient(key, mode); });
-}
-
-std::string Utf8(std::string text) {
-  for (auto at = text.find('\x82'); at != text.npos; at = text.find('\x82'))
-    text.replace(at, 1, "\xc3\xa9");
-  return text;
 }
 
 }  // namespace
@@ -43,25 +34,24 @@ TEST(Program, WritesWholeTranscriptsAndStopsAtTheEndOfInput) {
     std::string input;
     std::string transcript;
   } cases[] = {
-      {"worked example", "10\n2\n", kPass + kReport10And2 + kEnd},
+      {"worked example", "10\n2\n", Pass() + Report10And2() + End()},
       {"answers after blanks and empty lines", "\n\n  10\n\n\t2  \n",
-       kPass + kReport10And2 + kEnd},
-      {"two numbers on one line", "10 2\n", kPass + kReport10And2 + kEnd},
-      {"digits then letters keep the mode",
-       "10\n2\n10abc 3\n",
-       kPass + kReport10And2 + kPass + kReport10And2 + kEnd},
+       Pass() + Report10And2() + End()},
+      {"two numbers on one line", "10 2\n", Pass() + Report10And2() + End()},
+      {"digits then letters keep the mode", "10\n2\n10abc 3\n",
+       Pass() + Report10And2() + Pass() + Report10And2() + End()},
       {"a word first", "word 7\n10\n2\n",
-       kPass + report0And0 + kPass + kReport10And2 + kEnd},
+       Pass() + report0And0 + Pass() + Report10And2() + End()},
       {"a word later keeps both", "10\n2\nword\n10\n2",
-       kPass + kReport10And2 + kPass + kReport10And2 + kPass + kReport10And2 +
-           kEnd},
-      {"end of input at the mode question", "10\n", kPass + "\n"},
-      {"end of input after a sign", "10\n-", kPass + "\n"},
-      {"no input at all", "", kEnd},
+       Pass() + Report10And2() + Pass() + Report10And2() + Pass() +
+           Report10And2() + End()},
+      {"end of input at the mode question", "10\n", Pass() + "\n"},
+      {"end of input after a sign", "10\n-", Pass() + "\n"},
+      {"no input at all", "", End()},
       {"CR line ends", "10\r2\r3\r5\r",
-       kPass + kReport10And2 + kPass + Report(3, 5) + kEnd},
+       Pass() + Report10And2() + Pass() + Report(3, 5) + End()},
       {"CR LF line ends", "10\r\n2\r\n3\r\n5\r\n",
-       kPass + kReport10And2 + kPass + Report(3, 5) + kEnd},
+       Pass() + Report10And2() + Pass() + Report(3, 5) + End()},
       {"all 84 menu pairs, more than the output buffer holds", all.answers,
        all.transcript},
   };
@@ -74,7 +64,7 @@ TEST(Program, WritesWholeTranscriptsAndStopsAtTheEndOfInput) {
 }
 
 TEST(Program, WritesTheAccentAsTheLocaleWants) {
-  const std::string transcript = kPass + kReport10And2 + kEnd;
+  const std::string transcript = Pass() + Report10And2() + End();
   const struct {
     std::vector<std::string> env;
     std::string transcript;
@@ -104,10 +94,10 @@ TEST(Program, BannerKeepsItsColumns) {
   // Lines 3 to 8 of the welcome text; letters in columns 11-21, 25-35, 39-49
   // and 53-74, blanks elsewhere, and nothing after column 74.
   std::size_t at = 0;
-  for (int skip = 0; skip < 2; ++skip) at = kAskKey.find('\n', at) + 1;
+  for (int skip = 0; skip < 2; ++skip) at = AskKey().find('\n', at) + 1;
   for (int row = 0; row < 6; ++row) {
-    const std::size_t eol = kAskKey.find('\n', at);
-    const std::string line = kAskKey.substr(at, eol - at);
+    const std::size_t eol = AskKey().find('\n', at);
+    const std::string line = AskKey().substr(at, eol - at);
     at = eol + 1;
     ASSERT_EQ(line.size(), 74u) << row;
     EXPECT_EQ(line.back(), '#') << row;
@@ -127,11 +117,9 @@ TEST(Program, AFailedWriteIsReportedAndEndsTheRun) {
 }
 
 TEST(Program, AReaderThatLeavesEndsItWithSigpipe) {
-  int pipe_fds[2];
-  ASSERT_EQ(pipe(pipe_fds), 0);
-  close(pipe_fds[0]);
-  const Outcome run = RunProgram("10\n2\n", {"LC_ALL=C"}, pipe_fds[1]);
-  close(pipe_fds[1]);
+  Pipe gone;
+  gone.CloseRead();
+  const Outcome run = RunProgram("10\n2\n", {"LC_ALL=C"}, gone.write);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 128 + SIGPIPE);
 }
@@ -139,49 +127,42 @@ TEST(Program, AReaderThatLeavesEndsItWithSigpipe) {
 // A program that drives gammalune through two pipes, answering each question
 // only once it has arrived, must see every question before gammalune blocks.
 TEST(Program, EachQuestionArrivesBeforeTheProgramWaitsOnAPipe) {
-  signal(SIGPIPE, SIG_IGN);  // a program gone early fails the test, not kills it
-  int to_program[2], from_program[2];
-  ASSERT_EQ(pipe(to_program), 0);
-  ASSERT_EQ(pipe(from_program), 0);
-  const pid_t pid = StartProgram(to_program[0], from_program[1], 2,
-                                 {"LC_ALL=C"}, [&] {
-                                   close(to_program[1]);
-                                   close(from_program[0]);
-                                 });
-  close(to_program[0]);
-  close(from_program[1]);
+  signal(SIGPIPE,
+         SIG_IGN);  // a program gone early fails the test, not kills it
+  Pipe to_program, from_program;
+  Child program(
+      StartProgram(to_program.read, from_program.write, 2, {"LC_ALL=C"}));
+  to_program.CloseRead();
+  from_program.CloseWrite();
 
   std::string received;
   // Reads until `text` ends what has arrived, or 5 seconds pass.
   auto await = [&](const std::string& text) {
     for (int waited = 0; !received.ends_with(text) && waited < 5000;) {
-      pollfd ready{from_program[0], POLLIN, 0};
+      pollfd ready{from_program.read, POLLIN, 0};
       if (poll(&ready, 1, 100) <= 0) {
         waited += 100;
         continue;
       }
       char chunk[4096];
-      const ssize_t n = read(from_program[0], chunk, sizeof chunk);
+      const ssize_t n = read(from_program.read, chunk, sizeof chunk);
       if (n <= 0) break;
       received.append(chunk, n);
     }
     return received.ends_with(text);
   };
-  EXPECT_TRUE(await(kAskKey));
-  ASSERT_EQ(write(to_program[1], "10\n", 3), 3);
-  EXPECT_TRUE(await(kAskMode));
+  EXPECT_TRUE(await(AskKey()));
+  ASSERT_EQ(write(to_program.write, "10\n", 3), 3);
+  EXPECT_TRUE(await(AskMode()));
   // An answer line left unfinished: the whole report is out before the
   // program waits for the rest of that line.
-  ASSERT_EQ(write(to_program[1], "2 ", 2), 2);
-  EXPECT_TRUE(await(kPass + kReport10And2));
-  ASSERT_EQ(write(to_program[1], "\n", 1), 1);
-  EXPECT_TRUE(await(kPass + kReport10And2 + kAskKey));
-  close(to_program[1]);
-  EXPECT_TRUE(await(kPass + kReport10And2 + kEnd));
-  close(from_program[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  EXPECT_EQ(ShellStatus(status), 0);
+  ASSERT_EQ(write(to_program.write, "2 ", 2), 2);
+  EXPECT_TRUE(await(Pass() + Report10And2()));
+  ASSERT_EQ(write(to_program.write, "\n", 1), 1);
+  EXPECT_TRUE(await(Pass() + Report10And2() + AskKey()));
+  to_program.CloseWrite();
+  EXPECT_TRUE(await(Pass() + Report10And2() + End()));
+  EXPECT_EQ(program.Wait(), 0);
 }
 
 TEST(Program, AFailedReadIsReportedAndEndsTheRun) {
@@ -192,12 +173,13 @@ TEST(Program, AFailedReadIsReportedAndEndsTheRun) {
     int in;
     const char* err;
   } cases[] = {
-      {"a directory", directory, "gammalune: erreur de lecture: Is a directory\n"},
+      {"a directory", directory,
+       "gammalune: erreur de lecture: Is a directory\n"},
       {"closed", -2, "gammalune: erreur de lecture: Bad file descriptor\n"},
   };
   for (const auto& c : cases) {
     const Outcome run = RunProgram("", {"LC_ALL=C"}, -1, c.in);
-    EXPECT_EQ(run.out, kAskKey) << c.name;
+    EXPECT_EQ(run.out, AskKey()) << c.name;
     EXPECT_EQ(run.err, c.err) << c.name;
     EXPECT_EQ(run.status, 1) << c.name;
   }
@@ -207,50 +189,38 @@ TEST(Program, AFailedReadIsReportedAndEndsTheRun) {
 // Another program may leave a pipe non-blocking: the program waits for input
 // to come, and for room in its output, instead of giving up.
 TEST(Program, NonBlockingPipesAreWaitedOn) {
-  signal(SIGPIPE, SIG_IGN);  // a program gone early fails the test, not kills it
+  signal(SIGPIPE,
+         SIG_IGN);  // a program gone early fails the test, not kills it
   {
     SCOPED_TRACE("input");
-    int in[2], out[2];
-    ASSERT_EQ(pipe(in), 0);
-    ASSERT_EQ(pipe(out), 0);
-    fcntl(in[0], F_SETFL, O_NONBLOCK);
-    const pid_t pid = StartProgram(in[0], out[1], 2, {"LC_ALL=C"}, [&] {
-      close(in[1]);
-      close(out[0]);
-    });
-    close(in[0]);
-    close(out[1]);
+    Pipe in, out;
+    fcntl(in.read, F_SETFL, O_NONBLOCK);
+    Child program(StartProgram(in.read, out.write, 2, {"LC_ALL=C"}));
+    in.CloseRead();
+    out.CloseWrite();
     for (const char* answer : {"10\n", "2\n"}) {
       usleep(100000);
-      ASSERT_EQ(write(in[1], answer, std::strlen(answer)),
+      ASSERT_EQ(write(in.write, answer, std::strlen(answer)),
                 static_cast<ssize_t>(std::strlen(answer)));
     }
-    close(in[1]);
-    EXPECT_EQ(Collect(out[0]), kPass + kReport10And2 + kEnd);
-    EXPECT_EQ(Wait(pid), 0);
+    in.CloseWrite();
+    EXPECT_EQ(Collect(out.read), Pass() + Report10And2() + End());
+    EXPECT_EQ(program.Wait(), 0);
   }
   {
     SCOPED_TRACE("output");
     const Script all = AllMenuPairs();
-    std::FILE* answers = std::tmpfile();
-    std::fputs(all.answers.c_str(), answers);
-    std::rewind(answers);
-    int out[2], err[2];
-    ASSERT_EQ(pipe(out), 0);
-    ASSERT_EQ(pipe(err), 0);
-    fcntl(out[1], F_SETFL, O_NONBLOCK);
-    const pid_t pid =
-        StartProgram(fileno(answers), out[1], err[1], {"LC_ALL=C"}, [&] {
-          close(out[0]);
-          close(err[0]);
-        });
-    std::fclose(answers);
-    close(out[1]);
-    close(err[1]);
+    const int answers = FileOf(all.answers);
+    Pipe out, err;
+    fcntl(out.write, F_SETFL, O_NONBLOCK);
+    Child program(StartProgram(answers, out.write, err.write, {"LC_ALL=C"}));
+    close(answers);
+    out.CloseWrite();
+    err.CloseWrite();
     usleep(300000);  // the pipe fills up
-    EXPECT_TRUE(Collect(out[0]) == all.transcript);
-    EXPECT_EQ(Collect(err[0]), "");
-    EXPECT_EQ(Wait(pid), 0);
+    EXPECT_TRUE(Collect(out.read) == all.transcript);
+    EXPECT_EQ(Collect(err.read), "");
+    EXPECT_EQ(program.Wait(), 0);
   }
 }
 
@@ -258,33 +228,25 @@ TEST(Program, NonBlockingPipesAreWaitedOn) {
 // less`): the write goes on where it was.
 TEST(Program, StopAndContinueWhileAWriteWaits) {
   const Script all = AllMenuPairs();
-  std::FILE* answers = std::tmpfile();
-  std::fputs(all.answers.c_str(), answers);
-  std::rewind(answers);
-  int out[2], err[2];
-  ASSERT_EQ(pipe(out), 0);
-  ASSERT_EQ(pipe(err), 0);
+  const int answers = FileOf(all.answers);
+  Pipe out, err;
   // In a process group of its own, as a shell's job: a stop signal stops it.
-  const pid_t pid =
-      StartProgram(fileno(answers), out[1], err[1], {"LC_ALL=C"}, [&] {
-        setpgid(0, 0);
-        close(out[0]);
-        close(err[0]);
-      });
-  std::fclose(answers);
-  close(out[1]);
-  close(err[1]);
+  Child program(StartProgram(answers, out.write, err.write, {"LC_ALL=C"},
+                             [] { setpgid(0, 0); }));
+  close(answers);
+  out.CloseWrite();
+  err.CloseWrite();
   // Nothing is read meanwhile: the pipe stays full, so that from the second
   // stop on the write that waits has written nothing yet.
   for (int stops = 0; stops < 4; ++stops) {
     usleep(100000);
-    kill(pid, SIGTSTP);
+    kill(program.pid(), SIGTSTP);
     int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+    ASSERT_EQ(waitpid(program.pid(), &status, WUNTRACED), program.pid());
     ASSERT_TRUE(WIFSTOPPED(status)) << "stop " << stops;
-    kill(pid, SIGCONT);
+    kill(program.pid(), SIGCONT);
   }
-  EXPECT_TRUE(Collect(out[0]) == all.transcript);
-  EXPECT_EQ(Collect(err[0]), "");
-  EXPECT_EQ(Wait(pid), 0);
+  EXPECT_TRUE(Collect(out.read) == all.transcript);
+  EXPECT_EQ(Collect(err.read), "");
+  EXPECT_EQ(program.Wait(), 0);
 }
