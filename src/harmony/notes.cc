@@ -26,7 +26,7 @@ constexpr NaturalName kNaturalNames[] = {
     {"fa", FA}, {"sol", SOL}, {"la", LA}, {"si", SI},
 };
 
-std::int32_t NaturalNote(std::string_view name) {
+std::int32_t NoteNaturelle(std::string_view name) {
   for (const NaturalName& natural : kNaturalNames)
     if (natural.name == name) return natural.note;
   return 0;
@@ -40,9 +40,9 @@ std::string_view NomDeNote(std::int32_t note) {
 }
 
 std::int32_t NoteDuNom(std::string_view nom) {
-  if (const std::int32_t natural = NaturalNote(nom)) return natural;
+  if (const std::int32_t natural = NoteNaturelle(nom)) return natural;
   if (nom.size() < 2) return 0;
-  const std::int32_t note = NaturalNote(nom.substr(0, nom.size() - 1));
+  const std::int32_t note = NoteNaturelle(nom.substr(0, nom.size() - 1));
   if (note == 0) return 0;
   // One semitone up or down, in the same twelve: B# is C, Cb is B.
   if (nom.back() == '#') return note == SI ? DO : note + 1;
