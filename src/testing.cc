@@ -127,13 +127,21 @@ pid_t StartProgram(int in, int out, int err,
     if (in_child) in_child();
     alarm(20);  // a hung program fails its test instead of hanging it
     signal(SIGPIPE, SIG_DFL);
-    if (in >= 0) {
-      dup2(in, 0);
-    } else {
-      close(0);
+    // Each stream is copied out of the way first: one of them may itself be
+    // 0, 1 or 2 (the tests may run with standard input closed), and dup2
+    // onto a descriptor's own number would keep it closing at the exec.
+    const int streams[3] = {in, out, err};
+    int copies[3];
+    for (int i = 0; i < 3; ++i)
+      copies[i] = streams[i] >= 0 ? fcntl(streams[i], F_DUPFD, 10) : -1;
+    for (int i = 0; i < 3; ++i) {
+      if (copies[i] >= 0) {
+        dup2(copies[i], i);
+        close(copies[i]);
+      } else {
+        close(i);
+      }
     }
-    dup2(out, 1);
-    dup2(err, 2);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
