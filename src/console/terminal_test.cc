@@ -330,35 +330,39 @@ TEST(Terminal, ThePauseTakesOneKeyPressedAfterItsPrompt) {
   }
 }
 
-// What was typed before the prompt showed stays input, in order.
+// What was typed before the prompt showed stays input, in order. The terminal
+// echoes nothing here: the echo of keys typed ahead reaches the screen at a
+// moment of the kernel's choosing, among the program's own output.
 TEST(Terminal, KeysTypedAheadOfThePauseAreAnswers) {
   {
     SCOPED_TRACE("Enter pressed twice");
     Pty t;
+    termios quiet = t.Settings();
+    quiet.c_lflag &= ~ECHO;
+    t.Set(quiet);
     Program p(t);
     t.Until(AskKeyOnScreen());
     t.Type("10\r");
     t.Until(AskModeOnScreen());
     t.Type("2\r\r");
-    EXPECT_EQ(t.Until(kPrompt), "2\r\n\r\n" + ReportOf(10, 2) + kPrompt);
+    EXPECT_EQ(t.Until(kPrompt), ReportOf(10, 2) + kPrompt);
     EXPECT_TRUE(p.Waits());
     t.Type(" ");
     EXPECT_EQ(t.Until(AskKeyOnScreen()), "\r\n" + kClear + AskKeyOnScreen());
     EXPECT_TRUE(p.Waits());
     t.Type("3\r5\r");
-    EXPECT_EQ(t.Until(kPrompt),
-              "3\r\n5\r\n" + AskModeOnScreen() + ReportOf(3, 5) + kPrompt);
+    EXPECT_EQ(t.Until(kPrompt), AskModeOnScreen() + ReportOf(3, 5) + kPrompt);
   }
   {
     SCOPED_TRACE("two passes pasted at once, with 40 blanks between");
     Pty t;
+    termios quiet = t.Settings();
+    quiet.c_lflag &= ~ECHO;
+    t.Set(quiet);
     Program p(t);
     t.Until(AskKeyOnScreen());
-    const std::string blanks(40, ' ');
-    t.Type("10\r2\r" + blanks + "3\r5\r");
-    EXPECT_EQ(t.Until(kPrompt), "10\r\n2\r\n" + blanks + "3\r\n5\r\n" +
-                                    AskModeOnScreen() + ReportOf(10, 2) +
-                                    kPrompt);
+    t.Type("10\r2\r" + std::string(40, ' ') + "3\r5\r");
+    EXPECT_EQ(t.Until(kPrompt), AskModeOnScreen() + ReportOf(10, 2) + kPrompt);
     EXPECT_TRUE(p.Waits());
     t.Type("x");
     EXPECT_EQ(t.Until(kPrompt), "\r\n" + kClear + AskKeyOnScreen() +
