@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <cstdio>
+#include <span>
 #include <string_view>
 
 #include "console/console.h"
@@ -34,9 +35,9 @@ constexpr std::string_view kUsage =
 
 constexpr std::string_view kVersion = "gammalune " GAMMALUNE_VERSION "\n";
 
-constexpr std::string_view kKeysAccepted =
+constexpr const char* kKeysAccepted =
     "un nombre de 1 a 12, ou une note comme C, F#, Bb, do, fa#, sib";
-constexpr std::string_view kModesAccepted =
+constexpr const char* kModesAccepted =
     "un nombre de 1 a 7, ou un mode comme majeur, mineur, dorien, lydian";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -60,27 +61,29 @@ long Number(std::string_view argument, long above) {
 }
 
 // A name as the tables hold it: lower case, "é" (and è, ê, in UTF-8 or in
-// Latin-1 and its Windows code page) as "e".
-std::string Plain(std::string_view name) {
-  std::string plain;
+// Latin-1 and its Windows code page) as "e". Empty for a name longer than
+// `buffer`, which no table holds.
+std::string_view Plain(std::string_view name, std::span<char> buffer) {
+  std::size_t size = 0;
   for (std::size_t i = 0; i < name.size(); ++i) {
+    if (size == buffer.size()) return {};
     const unsigned char c = name[i];
     if (c == 0xc3 && i + 1 < name.size()) {
       const unsigned char next = name[i + 1];
       if ((next >= 0xa8 && next <= 0xaa) || (next >= 0x88 && next <= 0x8a)) {
-        plain += 'e';
+        buffer[size++] = 'e';
         ++i;
         continue;
       }
     }
     if ((c >= 0xe8 && c <= 0xea) || (c >= 0xc8 && c <= 0xca)) {
-      plain += 'e';
+      buffer[size++] = 'e';
     } else {
-      plain += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a')
-                                    : static_cast<char>(c);
+      buffer[size++] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a')
+                                            : static_cast<char>(c);
     }
   }
-  return plain;
+  return {buffer.data(), size};
 }
 
 // A number from 1 to `count`, or a name that `by_name` knows; 0 for neither.
@@ -89,17 +92,46 @@ std::int32_t Choice(std::string_view argument, std::int32_t count,
   const long number = Number(argument, count);
   if (number >= 0)
     return number <= count ? static_cast<std::int32_t>(number) : 0;
-  return by_name(Plain(argument));
+  char buffer[32];
+  const std::string_view plain = Plain(argument, buffer);
+  return plain.empty() ? 0 : by_name(plain);
 }
 
-Request Misuse(std::string problem) {
-  return {Action::kMisuse, 0, 0, "gammalune: " + std::move(problem) + "\n"};
+Request Refuse(Misuse misuse, const char* argument, int count = 0) {
+  return {Action::kMisuse, 0, 0, misuse, argument, count};
+}
+
+// The line on stderr for a refused command line.
+void Explain(const Request& request) {
+  switch (request.misuse) {
+    case Misuse::kNone:
+      break;
+    case Misuse::kUnknownOption:
+      std::fprintf(stderr,
+                   "gammalune: option inconnue : %s (voir gammalune --help)\n",
+                   request.argument);
+      break;
+    case Misuse::kArgumentCount:
+      std::fprintf(stderr,
+                   "gammalune: il faut deux arguments, TONALITE et MODE, et "
+                   "non %d (voir gammalune --help)\n",
+                   request.count);
+      break;
+    case Misuse::kKey:
+      std::fprintf(stderr, "gammalune: tonalite inconnue : %s (attendu : %s)\n",
+                   request.argument, kKeysAccepted);
+      break;
+    case Misuse::kMode:
+      std::fprintf(stderr, "gammalune: mode inconnu : %s (attendu : %s)\n",
+                   request.argument, kModesAccepted);
+      break;
+  }
 }
 
 }  // namespace
 
 Request ParseArguments(int argc, const char* const argv[]) {
-  const char* operands[2];
+  const char* operands[2] = {nullptr, nullptr};
   int count = 0;
   bool options_end = false;
   for (int i = 1; i < argc; ++i) {
@@ -107,32 +139,21 @@ Request ParseArguments(int argc, const char* const argv[]) {
     if (!options_end && argument == "--") {
       options_end = true;
     } else if (!options_end && IsOption(argument)) {
-      if (argument == "-h" || argument == "--help")
-        return {Action::kHelp, 0, 0, {}};
-      if (argument == "--version") return {Action::kVersion, 0, 0, {}};
-      return Misuse("option inconnue : " + std::string(argument) +
-                    " (voir gammalune --help)");
+      if (argument == "-h" || argument == "--help") return {Action::kHelp};
+      if (argument == "--version") return {Action::kVersion};
+      return Refuse(Misuse::kUnknownOption, argv[i]);
     } else {
       if (count < 2) operands[count] = argv[i];
       ++count;
     }
   }
-  if (count == 0) return {Action::kDialogue, 0, 0, {}};
-  if (count != 2) {
-    return Misuse("il faut deux arguments, TONALITE et MODE, et non " +
-                  std::to_string(count) + " (voir gammalune --help)");
-  }
+  if (count == 0) return {Action::kDialogue};
+  if (count != 2) return Refuse(Misuse::kArgumentCount, nullptr, count);
   const std::int32_t tonalite = Choice(operands[0], SI, NoteDuNom);
-  if (tonalite == 0) {
-    return Misuse("tonalite inconnue : " + std::string(operands[0]) +
-                  " (attendu : " + std::string(kKeysAccepted) + ")");
-  }
+  if (tonalite == 0) return Refuse(Misuse::kKey, operands[0]);
   const std::int32_t mode = Choice(operands[1], PHRYGIAN, ModeDuNom);
-  if (mode == 0) {
-    return Misuse("mode inconnu : " + std::string(operands[1]) +
-                  " (attendu : " + std::string(kModesAccepted) + ")");
-  }
-  return {Action::kReport, tonalite, mode, {}};
+  if (mode == 0) return Refuse(Misuse::kMode, operands[1]);
+  return {Action::kReport, tonalite, mode};
 }
 
 int Answer(const Request& request) {
@@ -149,7 +170,7 @@ int Answer(const Request& request) {
       console::Write(kVersion);
       break;
     case Action::kMisuse:
-      std::fputs(request.problem.c_str(), stderr);
+      Explain(request);
       return 2;
   }
   console::Flush();

@@ -4,15 +4,19 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 enum class Action { kDialogue, kReport, kHelp, kVersion, kMisuse };
 
+// What is wrong with a command line that Answer refuses.
+enum class Misuse { kNone, kUnknownOption, kArgumentCount, kKey, kMode };
+
 struct Request {
   Action action = Action::kDialogue;
-  std::int32_t tonalite = 0;  // kReport: the key, 1 to 12
-  std::int32_t mode = 0;      // kReport: the mode, 1 to 7
-  std::string problem;        // kMisuse: the line for stderr
+  std::int32_t tonalite = 0;       // kReport: the key, 1 to 12
+  std::int32_t mode = 0;           // kReport: the mode, 1 to 7
+  Misuse misuse = Misuse::kNone;   // kMisuse: what is wrong
+  const char* argument = nullptr;  // kMisuse: the argument at fault
+  int count = 0;                   // kMisuse: how many arguments came
 };
 
 // What the arguments after the program's name ask for.
