@@ -10,6 +10,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::string_view kUsage =
     "Usage : gammalune [TONALITE MODE]\n"
     "\n"
@@ -22,8 +23,7 @@ constexpr std::string_view kUsage =
     "MODE      un nombre de 1 a 7 (1 = majeur ... 7 = phrygien), ou un nom de\n"
     "          mode : majeur, mineur, dorien, locrien, lydien, mixolydien,\n"
     "          phrygien, ou major, minor, ionian, aeolian, dorian ...\n"
-    "Les noms s'ecrivent en majuscules ou en minuscules, avec ou sans "
-    "accents.\n"
+    "Les noms s'ecrivent en majuscules ou en minuscules, avec ou sans accents.\n"
     "\n"
     "Options :\n"
     "  -h, --help  affiche cette aide\n"
@@ -32,6 +32,7 @@ constexpr std::string_view kUsage =
     "Exemples :\n"
     "  gammalune la mineur\n"
     "  gammalune 10 2\n";
+// clang-format on
 
 constexpr std::string_view kVersion = "gammalune " GAMMALUNE_VERSION "\n";
 

@@ -20,10 +20,6 @@ namespace {
 std::string Pass() { return AskKey() + AskMode(); }
 std::string End() { return AskKey() + "\n"; }
 
-std::string Report(std::int32_t key, std::int32_t mode) {
-  return Capture([&] { Magammecontient(key, mode); });
-}
-
 }  // namespace
 
 TEST(Program, WritesWholeTranscriptsAndStopsAtTheEndOfInput) {

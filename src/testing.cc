@@ -55,6 +55,10 @@ const std::string& Report10And2() {
   return text;
 }
 
+std::string Report(std::int32_t key, std::int32_t mode, bool utf8) {
+  return Capture([&] { Magammecontient(key, mode); }, {}, utf8);
+}
+
 std::string Utf8(std::string text) {
   for (auto at = text.find('\x82'); at != text.npos; at = text.find('\x82'))
     text.replace(at, 1, "\xc3\xa9");
@@ -200,7 +204,7 @@ Script AllMenuPairs() {
     for (std::int32_t mode = 1; mode <= 7; ++mode) {
       script.answers +=
           std::to_string(key) + "\n" + std::to_string(mode) + "\n";
-      script.transcript += pass + Capture([&] { Magammecontient(key, mode); });
+      script.transcript += pass + Report(key, mode);
     }
   }
   script.transcript += AskKey() + "\n";

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ std::string Fixture(const std::string& name);
 const std::string& AskKey();
 const std::string& AskMode();
 const std::string& Report10And2();
+
+// The scale report that Magammecontient writes for `key` and `mode`.
+std::string Report(std::int32_t key, std::int32_t mode, bool utf8 = false);
 
 // `text` with each byte 0x82 as "é" in UTF-8, as a UTF-8 locale shows it.
 std::string Utf8(std::string text);

@@ -56,6 +56,7 @@ Sides sides;
 }
 
 [[noreturn]] void FailWrite() { Fail("erreur d'ecriture", errno); }
+[[noreturn]] void FailRead() { Fail("erreur de lecture", errno); }
 
 void Drain() {
   const char* bytes = pending;
@@ -88,7 +89,7 @@ bool Fill() {
   if (input.from_memory || input.ended) return false;
   Flush();  // about to wait: whatever was written must be seen first
   const long n = platform::ReadInput(received, sizeof received);
-  if (n < 0) Fail("erreur de lecture", errno);
+  if (n < 0) FailRead();
   if (n == 0) {
     input.ended = true;
     return false;
@@ -197,7 +198,7 @@ void Pause() {
   const platform::Status status = platform::Pause(
       kPausePrompt, {received + unread, sizeof received - unread}, kept);
   if (status == platform::Status::kWriteFailed) FailWrite();
-  if (status == platform::Status::kReadFailed) Fail("erreur de lecture", errno);
+  if (status == platform::Status::kReadFailed) FailRead();
   input.end += kept;
 }
 

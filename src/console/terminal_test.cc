@@ -40,15 +40,15 @@ std::string OnScreen(const std::string& text) {
 const std::string kPrompt = "Appuyez sur une touche pour continuer...";
 const std::string kClear = "\x1b[H\x1b[2J\x1b[3J";
 
-std::string Report(std::int32_t key, std::int32_t mode) {
-  return Capture([&] { Magammecontient(key, mode); });
-}
-
 std::string AskKeyOnScreen() { return OnScreen(AskKey()); }
 std::string AskModeOnScreen() { return OnScreen(AskMode()); }
 std::string ReportOf(std::int32_t key, std::int32_t mode) {
   return OnScreen(Report(key, mode));
 }
+
+// What the screen shows from a key at the pause to the next key question: the
+// pause's line ended, the clear, the next welcome.
+std::string NextPassOnScreen() { return "\r\n" + kClear + AskKeyOnScreen(); }
 
 bool SameSettings(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag &&
@@ -152,6 +152,12 @@ class Pty {
   int slave_ = -1;
   std::string pending_;
 };
+
+// Answers both questions in one line and waits for the pause's prompt.
+void ToThePause(Pty& keyboard, Pty& screen) {
+  keyboard.Type("10 2\r");
+  screen.Until(kPrompt);
+}
 
 struct Options {
   std::vector<std::string> env = {"LC_ALL=C", "TERM=xterm"};
@@ -259,15 +265,6 @@ class Program {
   bool exited_ = false;
 };
 
-std::string ContentsOf(int fd) {
-  std::string text;
-  char chunk[4096];
-  lseek(fd, 0, SEEK_SET);
-  for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;)
-    text.append(chunk, n);
-  return text;
-}
-
 }  // namespace
 
 TEST(Terminal, QuestionsShowWhileTheProgramWaits) {
@@ -319,7 +316,7 @@ TEST(Terminal, ThePauseTakesOneKeyPressedAfterItsPrompt) {
       t.Type(bytes);
       usleep(20000);
     }
-    EXPECT_EQ(t.Until(AskKeyOnScreen()), "\r\n" + kClear + AskKeyOnScreen());
+    EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
     EXPECT_TRUE(p.Waits());
     EXPECT_TRUE(SameSettings(t.Settings(), initial));
     t.Type(std::to_string(key) + "\r");
@@ -348,7 +345,7 @@ TEST(Terminal, KeysTypedAheadOfThePauseAreAnswers) {
     EXPECT_EQ(t.Until(kPrompt), ReportOf(10, 2) + kPrompt);
     EXPECT_TRUE(p.Waits());
     t.Type(" ");
-    EXPECT_EQ(t.Until(AskKeyOnScreen()), "\r\n" + kClear + AskKeyOnScreen());
+    EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
     EXPECT_TRUE(p.Waits());
     t.Type("3\r5\r");
     EXPECT_EQ(t.Until(kPrompt), AskModeOnScreen() + ReportOf(3, 5) + kPrompt);
@@ -365,12 +362,11 @@ TEST(Terminal, KeysTypedAheadOfThePauseAreAnswers) {
     EXPECT_EQ(t.Until(kPrompt), AskModeOnScreen() + ReportOf(10, 2) + kPrompt);
     EXPECT_TRUE(p.Waits());
     t.Type("x");
-    EXPECT_EQ(t.Until(kPrompt), "\r\n" + kClear + AskKeyOnScreen() +
-                                    AskModeOnScreen() + ReportOf(3, 5) +
-                                    kPrompt);
+    EXPECT_EQ(t.Until(kPrompt), NextPassOnScreen() + AskModeOnScreen() +
+                                    ReportOf(3, 5) + kPrompt);
     EXPECT_TRUE(p.Waits());
     t.Type("x");
-    EXPECT_EQ(t.Until(AskKeyOnScreen()), "\r\n" + kClear + AskKeyOnScreen());
+    EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
     EXPECT_TRUE(p.Waits());
   }
 }
@@ -468,7 +464,8 @@ TEST(Terminal, ThePauseAndTheClearNeedTerminalsOnBothSides) {
     Program p(t, {.output = transcript});
     t.Type("10\r2\r\x04");
     EXPECT_EQ(p.Status(), 0);
-    EXPECT_EQ(ContentsOf(transcript), pass + Report(10, 2) + end);
+    lseek(transcript, 0, SEEK_SET);
+    EXPECT_EQ(Collect(transcript), pass + Report(10, 2) + end);
     EXPECT_EQ(t.Until("2\r\n"), "10\r\n2\r\n");  // the echo, nothing else
     EXPECT_TRUE(t.Quiet());
     close(transcript);
@@ -507,8 +504,7 @@ TEST(Terminal, SignalsThatEndTheProgramLeaveTheTerminalAsItWas) {
     Program p(t);
     t.Until(AskKeyOnScreen());
     if (c.at_pause) {
-      t.Type("10 2\r");
-      t.Until(kPrompt);
+      ToThePause(t, t);
       ASSERT_FALSE(SameSettings(t.Settings(), initial));
     }
     if (*c.key) {
@@ -528,15 +524,14 @@ TEST(Terminal, SignalsTheCallerIgnoresStayIgnored) {
               signal(SIGTERM, SIG_IGN);
             }});
   t.Until(AskKeyOnScreen());
-  t.Type("10 2\r");
-  t.Until(kPrompt);
+  ToThePause(t, t);
   const termios paused = t.Settings();
   t.Type("\x03");
   kill(p.pid(), SIGTERM);
   EXPECT_TRUE(p.Waits());
   EXPECT_TRUE(SameSettings(t.Settings(), paused));
   t.Type("x");
-  EXPECT_EQ(t.Until(AskKeyOnScreen()), "\r\n" + kClear + AskKeyOnScreen());
+  EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
 }
 
 TEST(Terminal, SignalsThatDoNotEndTheProgramInterruptNothing) {
@@ -546,14 +541,13 @@ TEST(Terminal, SignalsThatDoNotEndTheProgramInterruptNothing) {
   t.Until(AskKeyOnScreen());
   t.Resize(30, 100);
   EXPECT_TRUE(p.Waits());
-  t.Type("10 2\r");
-  t.Until(kPrompt);
+  ToThePause(t, t);
   const termios paused = t.Settings();
   t.Resize(40, 120);
   EXPECT_TRUE(p.Waits());
   EXPECT_TRUE(SameSettings(t.Settings(), paused));
   t.Type("x");
-  EXPECT_EQ(t.Until(AskKeyOnScreen()), "\r\n" + kClear + AskKeyOnScreen());
+  EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
   EXPECT_TRUE(SameSettings(t.Settings(), initial));
 }
 
@@ -581,8 +575,7 @@ TEST(Terminal, CtrlZThenFg) {
     const termios initial = t.Settings();
     Program p(t);
     t.Until(AskKeyOnScreen());
-    t.Type("10 2\r");
-    t.Until(kPrompt);
+    ToThePause(t, t);
     const termios paused = t.Settings();
     for (const char* stop : {"\x1a", ""}) {
       if (*stop) {
@@ -598,7 +591,7 @@ TEST(Terminal, CtrlZThenFg) {
       EXPECT_TRUE(SameSettings(t.Settings(), paused));
     }
     t.Type("x");
-    EXPECT_EQ(t.Until(AskKeyOnScreen()), "\r\n" + kClear + AskKeyOnScreen());
+    EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
     EXPECT_TRUE(SameSettings(t.Settings(), initial));
   }
 }
@@ -611,8 +604,7 @@ TEST(Terminal, AFailedWriteAtThePauseRestoresTheTerminal) {
   const termios initial = keyboard.Settings();
   Program p(keyboard, {.output = screen.slave()});
   screen.Until(AskKeyOnScreen());
-  keyboard.Type("10 2\r");
-  screen.Until(kPrompt);
+  ToThePause(keyboard, screen);
   ASSERT_FALSE(SameSettings(keyboard.Settings(), initial));
   keyboard.Type("\x1a");
   ASSERT_TRUE(p.Stopped());

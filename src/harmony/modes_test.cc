@@ -28,10 +28,6 @@ std::set<int> PitchClasses(int key, const std::set<int>& scale) {
   return classes;
 }
 
-std::string Report(std::int32_t key, std::int32_t mode, bool utf8 = false) {
-  return Capture([&] { Magammecontient(key, mode); }, {}, utf8);
-}
-
 const std::string kHeading10And2 =
     "\n\nLa gamme de A    mineur aeolian contient :\n\n";
 
