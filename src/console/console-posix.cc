@@ -1,18 +1,19 @@
 // The console on POSIX terminals. The shell has neither "pause" nor "cls", so
 // both are done here. The clear writes
 //   ESC [ H    cursor to the top-left corner
-//   ESC [ 2 J  erase the screen
-//   ESC [ 3 J  erase the scrollback too (what `clear` writes for xterm)
+//   ESC [ 2 J  erase the screen (the scroll-back keeps what was there)
 // and the pause takes one key press, whose bytes may be one of
-//   ESC [ parameters final   arrows (ESC [ A), F5 (ESC [ 1 5 ~) and the like
+//   ESC [ parameters final   arrows (ESC [ A), F5 (ESC [ 1 5 ~), Ctrl+Up
+//                            (ESC [ 1 ; 5 A) and the like
 //   ESC [ [ letter           F1 to F5 on the Linux console
 //   ESC O letter             F1 to F4, arrows in application mode
-//   ESC key                  Alt+key
+//   ESC key                  Alt+key, Alt+Up being ESC ESC [ A
 //   a UTF-8 character, or any other single byte.
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,44 +30,67 @@ namespace {
 struct PauseState {
   termios saved{};  // the settings before the pause changed them
   termios key{};    // the pause's: no line editing, no echo
-  volatile sig_atomic_t changed = 0;    // the terminal may hold `key`
+  volatile sig_atomic_t holding = 0;    // the terminal may hold `key`
   volatile sig_atomic_t continued = 0;  // a stop ended since this was cleared
 };
 
 PauseState pause_state;
 
-// Signals whose default action ends the program: the terminal goes back as it
-// was, then the program dies of the same signal.
-constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGPIPE,
-                                  SIGALRM, SIGTERM, SIGUSR1,   SIGUSR2,
-                                  SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF};
+// Signals whose default action does not end the program. Every other one
+// that can be caught puts the terminal back first, then ends the program
+// with its default action; SIGKILL cannot be caught.
+constexpr int kHarmlessSignals[] = {SIGCHLD,  SIGCONT, SIGURG,
+                                    SIGWINCH, SIGKILL, SIGSTOP};
 
 // Signals that stop it: the shell has the terminal as it was while the
-// program is stopped, and the pause takes it again once continued.
+// program is stopped, and the pause takes it again once in the foreground.
 constexpr int kStopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 
 // How long the bytes of one key may take to arrive after its first.
 constexpr int kKeyGapMs = 100;
 
+// A paste arrives in pieces: the typed-ahead bytes are taken until the
+// terminal has been quiet this long.
+constexpr int kQuietMs = 50;
+
+// A key that comes this soon after the prompt was not pressed for it: a
+// second Enter at human speed, a bounce. It is typed ahead.
+constexpr int kDeliberateMs = 300;
+
 constexpr int kEscape = 0x1b;
+
+bool Listed(int sig, const int* list, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i)
+    if (list[i] == sig) return true;
+  return false;
+}
+
+bool Ends(int sig) {
+  return !Listed(sig, kHarmlessSignals, std::size(kHarmlessSignals)) &&
+         !Listed(sig, kStopSignals, std::size(kStopSignals));
+}
 
 void SetAction(int sig, void (*handler)(int)) {
   struct sigaction action = {};
   action.sa_handler = handler;
   action.sa_flags = SA_RESTART;  // a read or write under way goes on after it
-  sigemptyset(&action.sa_mask);
-  for (int s : kEndingSignals) sigaddset(&action.sa_mask, s);
-  for (int s : kStopSignals) sigaddset(&action.sa_mask, s);
+  sigfillset(&action.sa_mask);   // no other handler runs in between
   sigaction(sig, &action, nullptr);
 }
 
-void PutTerminalBack() {
-  if (pause_state.changed) tcsetattr(STDIN_FILENO, TCSANOW, &pause_state.saved);
+// The terminal is ours to change only while our process group is in its
+// foreground; from the background it belongs to the shell.
+bool InForeground() { return tcgetpgrp(STDIN_FILENO) == getpgrp(); }
+
+void GiveTerminalBack() {
+  if (pause_state.holding && InForeground())
+    tcsetattr(STDIN_FILENO, TCSANOW, &pause_state.saved);
+  pause_state.holding = 0;
 }
 
 // Puts the terminal back, then dies of the same signal with its default action.
 void OnEndingSignal(int sig) {
-  PutTerminalBack();
+  GiveTerminalBack();
   SetAction(sig, SIG_DFL);
   raise(sig);  // delivered as soon as the handler returns
 }
@@ -74,7 +98,7 @@ void OnEndingSignal(int sig) {
 // Stops with the terminal as it was; the pause sees `continued` afterwards.
 void OnStop(int sig) {
   const int saved_errno = errno;
-  PutTerminalBack();
+  GiveTerminalBack();
   SetAction(sig, SIG_DFL);
   sigset_t stop;
   sigemptyset(&stop);
@@ -86,10 +110,13 @@ void OnStop(int sig) {
   errno = saved_errno;
 }
 
+// Also after a SIGSTOP that the program never saw, and after `fg`.
+void OnContinue(int) { pause_state.continued = 1; }
+
 // Signals that the caller set to be ignored stay ignored.
 void Catch(int sig, void (*handler)(int)) {
   struct sigaction old = {};
-  sigaction(sig, nullptr, &old);
+  if (sigaction(sig, nullptr, &old) != 0) return;  // reserved by the C library
   if (old.sa_handler != SIG_IGN) SetAction(sig, handler);
 }
 
@@ -125,9 +152,15 @@ void AwaitReady(int fd, short events) {
   }
 }
 
+long NowMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000L + now.tv_nsec / 1000000;
+}
+
 // Gives the terminal the pause's settings, also again after a stop.
 void TakeTerminal() {
-  pause_state.changed = 1;  // first: a signal in between puts it back
+  pause_state.holding = 1;  // first: a signal in between puts it back
   while (tcsetattr(STDIN_FILENO, TCSANOW, &pause_state.key) != 0 &&
          errno == EINTR) {
   }
@@ -176,17 +209,75 @@ int RestOfKey(int first) {
   return -1;
 }
 
-// Moves whatever standard input already holds into `keep`, without waiting.
-std::size_t TakeTypedAhead(std::span<char> keep) {
-  std::size_t kept = 0;
-  pollfd ready{STDIN_FILENO, POLLIN, 0};
-  while (kept < keep.size() && poll(&ready, 1, 0) > 0) {
+enum class Take { kQuiet, kEnded, kReadFailed, kNoMemory };
+
+// Appends to `held` what standard input has, until nothing more comes within
+// `quiet_ms`; 0 takes only what is already there.
+Take TakeWhileComing(Bytes& held, int quiet_ms) {
+  for (;;) {
+    pollfd ready{STDIN_FILENO, POLLIN, 0};
+    const int polled = poll(&ready, 1, quiet_ms);
+    if (polled < 0 && errno == EINTR) continue;
+    if (polled < 0) return Take::kReadFailed;
+    if (polled == 0) return Take::kQuiet;
+    if (!Reserve(held, 4096)) return Take::kNoMemory;
     const ssize_t n =
-        read(STDIN_FILENO, keep.data() + kept, keep.size() - kept);
-    if (n <= 0) break;
-    kept += n;
+        read(STDIN_FILENO, held.data + held.size, held.capacity - held.size);
+    if (n == 0) return Take::kEnded;
+    if (n > 0) {
+      held.size += n;
+    } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+      return Take::kReadFailed;
+    }
   }
-  return kept;
+}
+
+Status StatusOf(Take take) {
+  return take == Take::kReadFailed ? Status::kReadFailed
+         : take == Take::kNoMemory ? Status::kNoMemory
+                                   : Status::kDone;
+}
+
+// Waits for the key: the first byte that comes `kDeliberateMs` or more after
+// the prompt showed at `shown_ms`; what comes before is typed ahead. -1 at the
+// end of input.
+Status AwaitKey(std::string_view prompt, long shown_ms, Bytes& held,
+                int& first) {
+  first = -1;
+  for (;;) {
+    if (pause_state.continued) {
+      pause_state.continued = 0;
+      if (InForeground()) {  // `fg`: the terminal again, and the prompt
+        TakeTerminal();
+        if (!WriteOutput("\n") || !WriteOutput(prompt))
+          return Status::kWriteFailed;
+        shown_ms = NowMs();
+      } else {  // `bg`, or continued behind the shell: touch nothing
+        pause_state.holding = 0;
+      }
+    }
+    const long early = shown_ms + kDeliberateMs - NowMs();
+    if (early > 0) {
+      const Take take = TakeWhileComing(held, static_cast<int>(early));
+      if (take == Take::kEnded) return Status::kDone;
+      if (take != Take::kQuiet) return StatusOf(take);
+      continue;
+    }
+    pollfd ready{STDIN_FILENO, POLLIN, 0};
+    if (poll(&ready, 1, -1) < 0) {
+      if (errno == EINTR) continue;
+      return Status::kReadFailed;
+    }
+    unsigned char c;
+    const ssize_t n = read(STDIN_FILENO, &c, 1);
+    if (n == 0) return Status::kDone;  // the next question meets the end
+    if (n == 1) {
+      first = c;
+      return Status::kDone;
+    }
+    if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)
+      return Status::kReadFailed;
+  }
 }
 
 }  // namespace
@@ -198,8 +289,11 @@ Facts Start() {
   const char* term = std::getenv("TERM");
   facts.can_clear = !(term && std::strcmp(term, "dumb") == 0);
   facts.utf8 = IsUtf8Locale();
-  for (int sig : kEndingSignals) Catch(sig, OnEndingSignal);
+  std::setlocale(LC_MESSAGES, "");  // strerror in the user's language
+  for (int sig = 1; sig <= SIGRTMAX; ++sig)
+    if (Ends(sig)) Catch(sig, OnEndingSignal);
   for (int sig : kStopSignals) Catch(sig, OnStop);
+  Catch(SIGCONT, OnContinue);
   return facts;
 }
 
@@ -229,9 +323,23 @@ bool WriteOutput(std::string_view bytes) {
   return true;
 }
 
-Status Pause(std::string_view prompt, std::span<char> keep, std::size_t& kept) {
-  kept = 0;
+void WriteError(std::string_view line) {
+  while (!line.empty()) {
+    const ssize_t n = write(STDERR_FILENO, line.data(), line.size());
+    if (n >= 0) {
+      line.remove_prefix(n);
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      AwaitReady(STDERR_FILENO, POLLOUT);
+    } else if (errno != EINTR) {
+      return;
+    }
+  }
+}
+
+Status Pause(std::string_view prompt, Bytes& held, bool& echoes) {
+  echoes = false;
   if (tcgetattr(STDIN_FILENO, &pause_state.saved) != 0) return Status::kDone;
+  echoes = (pause_state.saved.c_lflag & ECHO) != 0;
   pause_state.key = pause_state.saved;
   // Only line editing and echo go: Ctrl-C must still interrupt, and output
   // processing stays as it was.
@@ -242,48 +350,44 @@ Status Pause(std::string_view prompt, std::span<char> keep, std::size_t& kept) {
   // The terminal changes before the prompt shows, so that no key pressed after
   // it is echoed or waits for Enter; what came before it stays input.
   TakeTerminal();
-  kept = TakeTypedAhead(keep);
+  const Take ahead = TakeWhileComing(held, kQuietMs);
+  if (ahead == Take::kReadFailed || ahead == Take::kNoMemory)
+    return StatusOf(ahead);
+  if (pause_state.continued) {  // stopped before the prompt: show it once
+    pause_state.continued = 0;
+    if (InForeground()) TakeTerminal();
+  }
   if (!WriteOutput(prompt)) return Status::kWriteFailed;
 
   int first = -1;
-  while (first < 0) {
-    if (pause_state.continued) {  // back from Ctrl-Z: the prompt again
-      pause_state.continued = 0;
-      TakeTerminal();
-      if (!WriteOutput("\n") || !WriteOutput(prompt))
-        return Status::kWriteFailed;
-    }
-    pollfd ready{STDIN_FILENO, POLLIN, 0};
-    if (poll(&ready, 1, -1) < 0) {
-      if (errno == EINTR) continue;
-      return Status::kReadFailed;
-    }
-    unsigned char c;
-    const ssize_t n = read(STDIN_FILENO, &c, 1);
-    if (n == 0) break;  // the next question meets the end of input
-    if (n == 1) {
-      first = c;
-    } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
-      return Status::kReadFailed;
-    }
+  if (ahead != Take::kEnded) {
+    const Status waited = AwaitKey(prompt, NowMs(), held, first);
+    if (waited != Status::kDone) return waited;
   }
   if (first >= 0) {
     const int extra = RestOfKey(first);
-    if (extra >= 0 && kept < keep.size())
-      keep[kept++] = static_cast<char>(extra);
+    if (extra >= 0) {
+      if (!Reserve(held, 1)) return Status::kNoMemory;
+      held.data[held.size++] = static_cast<char>(extra);
+    }
+    // What was pasted with the key is held too: it came with echo off.
+    const Take after = TakeWhileComing(held, 0);
+    if (after == Take::kReadFailed || after == Take::kNoMemory)
+      return StatusOf(after);
   }
   RestoreTerminal();
   return WriteOutput("\n") ? Status::kDone : Status::kWriteFailed;
 }
 
 void RestoreTerminal() {
-  if (!pause_state.changed) return;
+  if (!pause_state.holding) return;
+  pause_state.holding = 0;
+  if (!InForeground()) return;
   while (tcsetattr(STDIN_FILENO, TCSANOW, &pause_state.saved) != 0 &&
          errno == EINTR) {
   }
-  pause_state.changed = 0;
 }
 
-bool Clear() { return WriteOutput("\x1b[H\x1b[2J\x1b[3J"); }
+bool Clear() { return WriteOutput("\x1b[H\x1b[2J"); }
 
 }  // namespace console::platform

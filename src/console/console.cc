@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/bytes.h"
 #include "console/platform.h"
 
 namespace console {
@@ -21,22 +22,24 @@ constexpr std::string_view kPausePrompt =
 char pending[1 << 16];
 char rendered[2 * sizeof pending];
 
-// Input is read into our own buffer, never through stdio, so that we always
-// know whether the next byte is already here or has to be waited for. It has
-// room for a line and for what is typed ahead of the pause.
-char received[1 << 14];
-
 struct Output {
   std::size_t used = 0;         // bytes held in `pending`
   std::FILE* memory = nullptr;  // in memory mode, where output goes instead
   bool utf8 = false;            // render 0x82 as UTF-8
+  bool line_open = false;       // what went out last does not end a line
 };
 
+// Input is read into our own buffer, never through stdio, so that we always
+// know whether the next byte is already here or has to be waited for. It
+// grows to hold whatever the pause takes in, a paste of any size.
 struct Input {
-  const char* next = received;  // the next byte to take
-  const char* end = received;   // one past the last byte at hand
-  bool from_memory = false;     // the bytes are the caller's: nothing refills
-  bool ended = false;           // the end of input has been read
+  Bytes bytes;            // bytes.data[next] on are not yet taken
+  std::size_t next = 0;   // the next byte to take
+  std::size_t shown = 0;  // held bytes from here to `hidden_end` were never
+  std::size_t hidden_end = 0;  // on the screen: each answer taken is echoed
+  bool from_memory = false;    // the bytes are the caller's: nothing refills
+  bool started = false;        // the first bytes have come (a byte-order mark)
+  bool ended = false;          // the end of input has been read
 };
 
 struct Sides {
@@ -51,12 +54,25 @@ Sides sides;
 
 [[noreturn]] void Fail(const char* what, int error) {
   platform::RestoreTerminal();
-  std::fprintf(stderr, "gammalune: %s: %s\n", what, std::strerror(error));
+  // A question or the pause's prompt may be open on the screen.
+  if (sides.output_is_terminal && output.line_open) platform::WriteOutput("\n");
+  char line[256];
+  std::snprintf(line, sizeof line, "gammalune: %s: %s\n", what,
+                std::strerror(error));
+  WriteError(line);
   std::_Exit(1);
 }
 
 [[noreturn]] void FailWrite() { Fail("erreur d'ecriture", errno); }
 [[noreturn]] void FailRead() { Fail("erreur de lecture", errno); }
+[[noreturn]] void FailMemory() { Fail("memoire epuisee", ENOMEM); }
+
+// Writes `bytes` as they are, past the buffer and its rendering.
+void WriteRaw(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (!platform::WriteOutput(bytes)) FailWrite();
+  output.line_open = bytes.back() != '\n';
+}
 
 void Drain() {
   const char* bytes = pending;
@@ -77,25 +93,78 @@ void Drain() {
     size = to - rendered;
   }
   if (size == 0) return;
-  const bool written = output.memory
-                           ? std::fwrite(bytes, 1, size, output.memory) == size
-                           : platform::WriteOutput({bytes, size});
-  if (!written) FailWrite();
+  if (output.memory) {
+    if (std::fwrite(bytes, 1, size, output.memory) != size) FailWrite();
+    return;
+  }
+  WriteRaw({bytes, size});
+}
+
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// Echoes the held bytes before `upto` that the screen has not shown, as the
+// terminal shows what is typed: a line end as a new line, a control byte as
+// ^X. Called before the program waits, and after each answer.
+void ShowHeld(std::size_t upto) {
+  upto = std::min(upto, input.hidden_end);
+  if (input.shown >= upto) return;
+  Flush();
+  char echo[256];
+  std::size_t used = 0;
+  for (std::size_t i = input.shown; i < upto; ++i) {
+    const unsigned char c = input.bytes.data[i];
+    if (used + 2 > sizeof echo) {
+      WriteRaw({echo, used});
+      used = 0;
+    }
+    if (c == '\r' && i + 1 < upto && input.bytes.data[i + 1] == '\n') continue;
+    if (IsLineEnd(c) || c == '\t' || (c >= 0x20 && c != 0x7f)) {
+      echo[used++] = IsLineEnd(c) ? '\n' : static_cast<char>(c);
+    } else {
+      echo[used++] = '^';
+      echo[used++] = static_cast<char>(c ^ 0x40);
+    }
+  }
+  WriteRaw({echo, used});
+  input.shown = upto;
+}
+
+// Where the line that holds the byte at `at` ends, its line end included.
+std::size_t EndOfLine(std::size_t at) {
+  const char* data = input.bytes.data;
+  while (at < input.bytes.size && !IsLineEnd(data[at])) ++at;
+  if (at < input.bytes.size && data[at] == '\r' && at + 1 < input.bytes.size &&
+      data[at + 1] == '\n')
+    ++at;
+  return std::min(at + 1, input.bytes.size);
+}
+
+// A byte-order mark that an editor put at the very start is no answer.
+void SkipByteOrderMark() {
+  constexpr std::string_view kMark = "\xef\xbb\xbf";
+  if (input.started || input.bytes.size == 0) return;
+  input.started = true;
+  if (std::string_view(input.bytes.data, input.bytes.size).starts_with(kMark))
+    input.next = kMark.size();
 }
 
 // Makes the next byte available; false once input has ended.
 bool Fill() {
-  if (input.next != input.end) return true;
-  if (input.from_memory || input.ended) return false;
-  Flush();  // about to wait: whatever was written must be seen first
-  const long n = platform::ReadInput(received, sizeof received);
-  if (n < 0) FailRead();
-  if (n == 0) {
-    input.ended = true;
-    return false;
+  while (input.next == input.bytes.size) {
+    if (input.from_memory || input.ended) return false;
+    ShowHeld(input.bytes.size);
+    Flush();  // about to wait: whatever was written must be seen first
+    input.bytes.size = input.next = input.shown = input.hidden_end = 0;
+    if (!Reserve(input.bytes, 1 << 14)) FailMemory();
+    const long n = platform::ReadInput(input.bytes.data, input.bytes.capacity);
+    if (n < 0) FailRead();
+    if (n == 0) {
+      input.ended = true;
+      return false;
+    }
+    input.bytes.size = n;
+    SkipByteOrderMark();
   }
-  input.next = received;
-  input.end = received + n;
   return true;
 }
 
@@ -106,20 +175,55 @@ bool IsSpace(int c) {
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
+// The number read itself; see ReadNumber.
+Read ReadDigits(std::int32_t& value) {
+  auto at = [] { return input.bytes.data[input.next]; };
+  while (PeekByte() != EOF && IsSpace(at())) ++input.next;
+  if (PeekByte() == EOF) return Read::kEndOfInput;
+
+  bool negative = false;
+  if (at() == '+' || at() == '-') {
+    negative = at() == '-';
+    ++input.next;
+    if (PeekByte() == EOF) return Read::kEndOfInput;
+  }
+  if (!IsDigit(at())) return Read::kNoNumber;
+
+  // The magnitude stops growing just past what 32 bits can hold.
+  constexpr std::int64_t kCap = std::int64_t{INT32_MAX} + 1;
+  std::int64_t magnitude = 0;
+  while (PeekByte() != EOF && IsDigit(at())) {
+    magnitude = magnitude * 10 + (at() - '0');
+    if (magnitude > kCap) magnitude = kCap;
+    ++input.next;
+  }
+  value = negative ? static_cast<std::int32_t>(-magnitude)
+                   : static_cast<std::int32_t>(magnitude == kCap ? INT32_MAX
+                                                                 : magnitude);
+  return Read::kNumber;
+}
+
 }  // namespace
 
 void Start() {
   const platform::Facts facts = platform::Start();
-  output = Output{0, nullptr, facts.utf8};
-  input = Input{};
+  output = Output{0, nullptr, facts.utf8, false};
+  input.next = input.bytes.size = input.shown = input.hidden_end = 0;
   sides.interactive = facts.input_is_terminal && facts.output_is_terminal;
   sides.clears = sides.interactive && facts.can_clear;
   sides.output_is_terminal = facts.output_is_terminal;
 }
 
 void UseMemory(std::string_view text, std::FILE* memory, bool utf8) {
-  output = Output{0, memory, utf8};
-  input = Input{text.data(), text.data() + text.size(), true, false};
+  output = Output{0, memory, utf8, false};
+  input.bytes.size = 0;
+  if (!Reserve(input.bytes, text.size() + 1)) FailMemory();
+  std::memcpy(input.bytes.data, text.data(), text.size());
+  input.bytes.size = text.size();
+  input.next = input.shown = input.hidden_end = 0;
+  input.from_memory = true;
+  input.started = input.ended = false;
+  SkipByteOrderMark();
   sides = Sides{};
 }
 
@@ -144,44 +248,24 @@ void Flush() {
   if (output.memory && std::fflush(output.memory) != 0) FailWrite();
 }
 
+void WriteError(std::string_view line) { platform::WriteError(line); }
+
 int PeekByte() {
-  return Fill() ? static_cast<unsigned char>(*input.next) : EOF;
+  return Fill() ? static_cast<unsigned char>(input.bytes.data[input.next])
+                : EOF;
 }
 
 Read ReadNumber(std::int32_t& value) {
   // A question on a terminal stays in view while its answer is read.
   if (sides.output_is_terminal) Flush();
-
-  const char*& next = input.next;
-  while (PeekByte() != EOF && IsSpace(*next)) ++next;
-  if (PeekByte() == EOF) return Read::kEndOfInput;
-
-  bool negative = false;
-  if (*next == '+' || *next == '-') {
-    negative = *next == '-';
-    ++next;
-    if (PeekByte() == EOF) return Read::kEndOfInput;
-  }
-  if (!IsDigit(*next)) return Read::kNoNumber;
-
-  // The magnitude stops growing just past what 32 bits can hold.
-  constexpr std::int64_t kCap = std::int64_t{INT32_MAX} + 1;
-  std::int64_t magnitude = 0;
-  while (PeekByte() != EOF && IsDigit(*next)) {
-    magnitude = magnitude * 10 + (*next - '0');
-    if (magnitude > kCap) magnitude = kCap;
-    ++next;
-  }
-  value = negative ? static_cast<std::int32_t>(-magnitude)
-                   : static_cast<std::int32_t>(magnitude == kCap ? INT32_MAX
-                                                                 : magnitude);
-  return Read::kNumber;
+  const Read result = ReadDigits(value);
+  ShowHeld(EndOfLine(input.next));  // the rest of the answer's line too
+  return result;
 }
 
 void SkipLine() {
   while (PeekByte() != EOF) {
-    const char c = *input.next++;
-    if (c == '\n' || c == '\r') return;
+    if (IsLineEnd(input.bytes.data[input.next++])) return;
   }
 }
 
@@ -190,16 +274,20 @@ void Pause() {
   Flush();
   // What is typed ahead of the prompt joins the bytes not yet taken, after
   // them; both move to the front of the buffer to leave it the most room.
-  const std::size_t unread = input.end - input.next;
-  std::memmove(received, input.next, unread);
-  input.next = received;
-  input.end = received + unread;
-  std::size_t kept = 0;
-  const platform::Status status = platform::Pause(
-      kPausePrompt, {received + unread, sizeof received - unread}, kept);
+  Bytes& bytes = input.bytes;
+  std::memmove(bytes.data, bytes.data + input.next, bytes.size - input.next);
+  bytes.size -= input.next;
+  input.next = input.shown = input.hidden_end = 0;
+  bool echoes = false;
+  const platform::Status status = platform::Pause(kPausePrompt, bytes, echoes);
+  output.line_open = status != platform::Status::kDone;  // the prompt
   if (status == platform::Status::kWriteFailed) FailWrite();
   if (status == platform::Status::kReadFailed) FailRead();
-  input.end += kept;
+  if (status == platform::Status::kNoMemory) FailMemory();
+  output.line_open = false;
+  // The clear takes away the echo of what was typed before it, and what was
+  // typed at the pause was never echoed.
+  if (echoes) input.hidden_end = bytes.size;
 }
 
 void Clear() {

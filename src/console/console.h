@@ -25,15 +25,25 @@ void UseMemory(std::string_view input, std::FILE* output, bool utf8);
 void Write(std::string_view text);
 
 // Pushes held output out. A failed write ends the program with status 1 and a
-// line on stderr; so does a failed read.
+// line on stderr; so does a failed read. The line starts a line of its own
+// where a question or the pause's prompt is open on the terminal, and the
+// system's reason in it follows the user's language.
 void Flush();
+
+// Writes one line of an error message, `line` ending in "\n", to stderr in
+// the encoding that the report has there.
+void WriteError(std::string_view line);
 
 enum class Read { kNumber, kNoNumber, kEndOfInput };
 
 // Reads a decimal number the way "%d" does: white space skipped, one optional
 // sign, digits for as long as they come, the first other byte left unread.
 // Values beyond 32 bits saturate. kNoNumber when no digit came (a sign before
-// the stopping byte is consumed); kEndOfInput when input ended first.
+// the stopping byte is consumed); kEndOfInput when input ended first. A UTF-8
+// byte-order mark at the very start of input is skipped. An answer taken
+// from input held over the pause is echoed after its question, with the rest
+// of its line, when the terminal echoes what is typed: the screen shows the
+// answer used.
 Read ReadNumber(std::int32_t& value);
 
 // The next input byte, left unread, or EOF.
@@ -44,13 +54,15 @@ int PeekByte();
 void SkipLine();
 
 // When standard input and output are both terminals: a prompt, then a wait
-// for one key pressed after it, neither echoed nor kept as input. Keys typed
-// before the prompt showed stay input for the next questions. Otherwise it
-// does nothing.
+// for one key pressed deliberately after it, neither echoed nor kept as
+// input. Keys typed before the prompt showed, or within a moment after it,
+// and what was pasted with the key stay input for the next questions, however
+// much there is. Otherwise it does nothing.
 void Pause();
 
 // Empties the terminal's screen, cursor at the top-left, where the pause runs
-// and TERM is not "dumb". Otherwise it does nothing.
+// and TERM is not "dumb"; the scroll-back keeps the report. Otherwise it does
+// nothing.
 void Clear();
 
 }  // namespace console

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string_view>
+
+#include "console/bytes.h"
 
 namespace console::platform {
 
@@ -15,7 +16,8 @@ struct Facts {
   bool utf8 = false;       // the locale's encoding is UTF-8
 };
 
-// Asks the platform once, and installs what keeps the terminal safe.
+// Asks the platform once, and installs what keeps the terminal safe. Error
+// messages from the system follow the user's language from here on.
 Facts Start();
 
 // Reads what standard input has, waiting for at least one byte. Returns the
@@ -27,15 +29,22 @@ long ReadInput(char* buffer, std::size_t size);
 // on an error (errno tells which).
 bool WriteOutput(std::string_view bytes);
 
-enum class Status { kDone, kReadFailed, kWriteFailed };
+// Writes one line of an error message to standard error, in the encoding the
+// report has there. Failures are not reported: there is nowhere left to.
+void WriteError(std::string_view line);
 
-// Shows `prompt` and waits for one key pressed after it; called only when
-// standard input and output are terminals, with all earlier output written.
-// What was typed before the prompt showed is not the key: it goes to `keep`,
-// with any byte read after the key that is not part of it, and `kept` says
-// how many. On a failure the terminal may still hold the pause's settings
-// (RestoreTerminal puts it back) and errno tells what failed.
-Status Pause(std::string_view prompt, std::span<char> keep, std::size_t& kept);
+enum class Status { kDone, kReadFailed, kWriteFailed, kNoMemory };
+
+// Shows `prompt` and waits for one key pressed deliberately after it; called
+// only when standard input and output are terminals, with all earlier output
+// written. Typed ahead, and appended to `held`, are what the terminal had
+// before the prompt, what arrives within a short moment after it (a second
+// Enter, a bounce), and what came with the key and is not part of it.
+// `echoes` says whether the terminal shows what is typed at a question: held
+// bytes were not shown, or were cleared away since. On a failure the terminal
+// may still hold the pause's settings (RestoreTerminal puts it back) and
+// errno tells what failed.
+Status Pause(std::string_view prompt, Bytes& held, bool& echoes);
 
 // Puts the terminal back as it was before the pause, if the pause changed it;
 // for ways out of the program that do not pass through the pause's end.

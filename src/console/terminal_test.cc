@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "harmony/modes.h"
@@ -38,7 +39,10 @@ std::string OnScreen(const std::string& text) {
 }
 
 const std::string kPrompt = "Appuyez sur une touche pour continuer...";
-const std::string kClear = "\x1b[H\x1b[2J\x1b[3J";
+const std::string kClear = "\x1b[H\x1b[2J";
+
+// A key at the pause counts only when pressed this long after its prompt.
+constexpr auto kDeliberate = std::chrono::milliseconds(400);
 
 std::string AskKeyOnScreen() { return OnScreen(AskKey()); }
 std::string AskModeOnScreen() { return OnScreen(AskMode()); }
@@ -89,6 +93,13 @@ class Pty {
               static_cast<ssize_t>(keys.size()));
   }
 
+  // Types `keys` at the pause, once the prompt last seen has been on the
+  // screen long enough for a key to count.
+  void Press(const std::string& keys) {
+    std::this_thread::sleep_until(prompt_seen_ + kDeliberate);
+    Type(keys);
+  }
+
   void Resize(unsigned short rows, unsigned short columns) {
     winsize size{rows, columns, 0, 0};
     ioctl(master_, TIOCSWINSZ, &size);  // sends SIGWINCH to the program
@@ -107,12 +118,13 @@ class Pty {
         found == std::string::npos ? pending_.size() : found + text.size();
     std::string taken = pending_.substr(0, end);
     pending_.erase(0, end);
+    if (taken.ends_with(kPrompt)) prompt_seen_ = Clock::now();
     return taken;
   }
 
   // True when nothing more reaches the screen for a while.
   bool Quiet() {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(300);
+    const auto deadline = Clock::now() + kDeliberate;
     while (Clock::now() < deadline) Receive(20);
     return pending_.empty();
   }
@@ -151,6 +163,7 @@ class Pty {
   int master_ = -1;
   int slave_ = -1;
   std::string pending_;
+  Clock::time_point prompt_seen_;
 };
 
 // Answers both questions in one line and waits for the pause's prompt.
@@ -313,7 +326,11 @@ TEST(Terminal, ThePauseTakesOneKeyPressedAfterItsPrompt) {
       name += ::testing::PrintToString(bytes);
     SCOPED_TRACE(name);
     for (const std::string& bytes : press) {
-      t.Type(bytes);
+      if (&bytes == &press.front()) {
+        t.Press(bytes);
+      } else {
+        t.Type(bytes);
+      }
       usleep(20000);
     }
     EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
@@ -344,7 +361,7 @@ TEST(Terminal, KeysTypedAheadOfThePauseAreAnswers) {
     t.Type("2\r\r");
     EXPECT_EQ(t.Until(kPrompt), ReportOf(10, 2) + kPrompt);
     EXPECT_TRUE(p.Waits());
-    t.Type(" ");
+    t.Press(" ");
     EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
     EXPECT_TRUE(p.Waits());
     t.Type("3\r5\r");
@@ -361,11 +378,11 @@ TEST(Terminal, KeysTypedAheadOfThePauseAreAnswers) {
     t.Type("10\r2\r" + std::string(40, ' ') + "3\r5\r");
     EXPECT_EQ(t.Until(kPrompt), AskModeOnScreen() + ReportOf(10, 2) + kPrompt);
     EXPECT_TRUE(p.Waits());
-    t.Type("x");
+    t.Press("x");
     EXPECT_EQ(t.Until(kPrompt), NextPassOnScreen() + AskModeOnScreen() +
                                     ReportOf(3, 5) + kPrompt);
     EXPECT_TRUE(p.Waits());
-    t.Type("x");
+    t.Press("x");
     EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
     EXPECT_TRUE(p.Waits());
   }
@@ -378,12 +395,12 @@ TEST(Terminal, TypedAheadAndBrokenAnswers) {
   t.Type("5 2\r");
   EXPECT_EQ(t.Until(kPrompt),
             "5 2\r\n" + AskModeOnScreen() + ReportOf(5, 2) + kPrompt);
-  t.Type(" ");
+  t.Press(" ");
   t.Until(AskKeyOnScreen());
   t.Type("7abc\r");
   EXPECT_EQ(t.Until(kPrompt),
             "7abc\r\n" + AskModeOnScreen() + ReportOf(7, 2) + kPrompt);
-  t.Type(" ");
+  t.Press(" ");
   t.Until(AskKeyOnScreen());
   t.Type("\r");
   EXPECT_EQ(t.Until("\r\n"), "\r\n");
@@ -391,7 +408,7 @@ TEST(Terminal, TypedAheadAndBrokenAnswers) {
   t.Type("word\r");
   EXPECT_EQ(t.Until(kPrompt),
             "word\r\n" + AskModeOnScreen() + ReportOf(7, 2) + kPrompt);
-  t.Type(" ");
+  t.Press(" ");
   t.Until(AskKeyOnScreen());
   t.Type("\x04");  // Ctrl-D on an empty line: the end of input
   EXPECT_EQ(p.Status(), 0);
@@ -429,7 +446,7 @@ TEST(Terminal, ATerminalLeftRawOrNonBlocking) {
     t.Type("2\r");
     EXPECT_EQ(t.Until(kPrompt), echo("2\n") + screen(Report(10, 2)) + kPrompt);
     EXPECT_TRUE(p.Waits());
-    t.Type(" ");
+    t.Press(" ");
     EXPECT_EQ(t.Until("de la gamme : "),
               screen("\n") + kClear + screen(AskKey()));
     EXPECT_TRUE(SameSettings(t.Settings(), settings));
@@ -479,7 +496,7 @@ TEST(Terminal, ThePauseAndTheClearNeedTerminalsOnBothSides) {
     EXPECT_EQ(t.Until(kPrompt),
               "10 2\r\n" + AskModeOnScreen() + ReportOf(10, 2) + kPrompt);
     EXPECT_TRUE(p.Waits());
-    t.Type(" ");
+    t.Press(" ");
     EXPECT_EQ(t.Until(AskKeyOnScreen()), "\r\n" + AskKeyOnScreen());
   }
 }
@@ -530,7 +547,7 @@ TEST(Terminal, SignalsTheCallerIgnoresStayIgnored) {
   kill(p.pid(), SIGTERM);
   EXPECT_TRUE(p.Waits());
   EXPECT_TRUE(SameSettings(t.Settings(), paused));
-  t.Type("x");
+  t.Press("x");
   EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
 }
 
@@ -546,7 +563,7 @@ TEST(Terminal, SignalsThatDoNotEndTheProgramInterruptNothing) {
   t.Resize(40, 120);
   EXPECT_TRUE(p.Waits());
   EXPECT_TRUE(SameSettings(t.Settings(), paused));
-  t.Type("x");
+  t.Press("x");
   EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
   EXPECT_TRUE(SameSettings(t.Settings(), initial));
 }
@@ -590,7 +607,7 @@ TEST(Terminal, CtrlZThenFg) {
       EXPECT_TRUE(p.Waits());
       EXPECT_TRUE(SameSettings(t.Settings(), paused));
     }
-    t.Type("x");
+    t.Press("x");
     EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
     EXPECT_TRUE(SameSettings(t.Settings(), initial));
   }
