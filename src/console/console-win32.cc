@@ -1,8 +1,10 @@
-// The console on Windows: the command interpreter has "pause" and "cls".
-// Text for a console is written as UTF-16 through the console's own
-// interface, the byte 0x82 as "é", so that it shows whatever the console's
-// code page; text for a file or a pipe keeps its bytes, each line ended by
-// CR LF through the C runtime's text mode.
+// The console on Windows. Text for a console is written as UTF-16 through the
+// console's own interface, the byte 0x82 as "é", so that it shows whatever
+// the console's code page; text for a file or a pipe keeps its bytes, each
+// line ended by CR LF through the C runtime's text mode. The pause reads key
+// presses from the console itself rather than run the interpreter's "pause",
+// which ends at a key pressed before it has even started; the clear is the
+// interpreter's "cls".
 #include <io.h>
 #include <windows.h>
 
@@ -22,6 +24,14 @@ struct Output {
 };
 
 Output output;
+
+// A key that comes this soon after the prompt was not pressed for it: a
+// second Enter at human speed, a bounce. It is typed ahead.
+constexpr ULONGLONG kDeliberateMs = 300;
+
+// The code page of the report's bytes in a file ("é" is 0x82 in both 437 and
+// 850); error lines there are written in it too.
+constexpr UINT kReportCodePage = 850;
 
 // A handle is a console only when the console answers for it: the NUL device
 // passes for a terminal with _isatty, but has no console mode.
@@ -51,6 +61,48 @@ bool WriteToConsole(std::string_view bytes) {
   return true;
 }
 
+// A key pressed, not released, and not a modifier or lock key alone.
+bool IsKeyPress(const INPUT_RECORD& record) {
+  if (record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown)
+    return false;
+  switch (record.Event.KeyEvent.wVirtualKeyCode) {
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU:
+    case VK_CAPITAL:
+    case VK_NUMLOCK:
+    case VK_SCROLL:
+    case VK_LWIN:
+    case VK_RWIN:
+      return false;
+  }
+  return true;
+}
+
+// Keeps the character that a key press typed, if any (arrows type none).
+bool Keep(const INPUT_RECORD& record, Bytes& held) {
+  const char c = record.Event.KeyEvent.uChar.AsciiChar;
+  if (c == 0) return true;
+  if (!Reserve(held, 1)) return false;
+  held.data[held.size++] = c;
+  return true;
+}
+
+// Moves the key presses waiting in the console's input to `held`.
+Status TakeWaiting(HANDLE input, Bytes& held) {
+  DWORD count = 0;
+  while (GetNumberOfConsoleInputEvents(input, &count) && count > 0) {
+    INPUT_RECORD record;
+    DWORD n = 0;
+    if (!ReadConsoleInputA(input, &record, 1, &n) || n == 0) {
+      errno = EIO;
+      return Status::kReadFailed;
+    }
+    if (IsKeyPress(record) && !Keep(record, held)) return Status::kNoMemory;
+  }
+  return Status::kDone;
+}
+
 }  // namespace
 
 Facts Start() {
@@ -76,14 +128,61 @@ bool WriteOutput(std::string_view bytes) {
          std::fflush(stdout) == 0;
 }
 
-// "pause" shows its own prompt and ends at the first key waiting, so the keys
-// typed before it (Enter pressed twice) are dropped first: it waits for a key
-// pressed after its prompt.
-Status Pause(std::string_view, std::span<char>, std::size_t& kept) {
-  kept = 0;
-  FlushConsoleInputBuffer(GetStdHandle(STD_INPUT_HANDLE));
-  std::system("pause");
-  return Status::kDone;
+void WriteError(std::string_view line) {
+  // The line's bytes are the ANSI code page's (the arguments come in it).
+  wchar_t wide[1024];
+  const int size =
+      MultiByteToWideChar(CP_ACP, 0, line.data(), static_cast<int>(line.size()),
+                          wide, static_cast<int>(std::size(wide)));
+  const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+  DWORD written = 0;
+  if (size > 0 && IsConsole(error)) {
+    WriteConsoleW(error, wide, static_cast<DWORD>(size), &written, nullptr);
+    return;
+  }
+  char bytes[2048];
+  const int converted =
+      size > 0 ? WideCharToMultiByte(kReportCodePage, 0, wide, size, bytes,
+                                     sizeof bytes, "?", nullptr)
+               : 0;
+  if (converted > 0) {
+    std::fwrite(bytes, 1, converted, stderr);
+  } else {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+  }
+  std::fflush(stderr);
+}
+
+Status Pause(std::string_view prompt, Bytes& held, bool& echoes) {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD mode = 0;
+  GetConsoleMode(input, &mode);
+  echoes = (mode & ENABLE_ECHO_INPUT) != 0;
+  // Keys pressed before the prompt are typed ahead: the console has not
+  // echoed them yet, nor taken them into a line.
+  const Status ahead = TakeWaiting(input, held);
+  if (ahead != Status::kDone) return ahead;
+  if (!WriteOutput(prompt)) return Status::kWriteFailed;
+  const ULONGLONG shown = GetTickCount64();
+  for (;;) {
+    const ULONGLONG elapsed = GetTickCount64() - shown;
+    const DWORD wait = elapsed < kDeliberateMs
+                           ? static_cast<DWORD>(kDeliberateMs - elapsed)
+                           : INFINITE;
+    const DWORD waited = WaitForSingleObject(input, wait);
+    if (waited == WAIT_TIMEOUT) continue;
+    INPUT_RECORD record;
+    DWORD n = 0;
+    if (waited != WAIT_OBJECT_0 ||
+        !ReadConsoleInputA(input, &record, 1, &n)) {
+      errno = EIO;
+      return Status::kReadFailed;
+    }
+    if (n == 0 || !IsKeyPress(record)) continue;
+    if (GetTickCount64() - shown >= kDeliberateMs) break;
+    if (!Keep(record, held)) return Status::kNoMemory;
+  }
+  return WriteOutput("\n") ? Status::kDone : Status::kWriteFailed;
 }
 
 void RestoreTerminal() {}

@@ -181,12 +181,13 @@ struct Options {
 
 // The program on `pty`, as a shell runs it: a session leader holds the
 // terminal and gives its foreground to the program's own process group, so
-// that Ctrl-Z stops the program for real.
+// that Ctrl-Z stops the program for real. Told to, the leader takes the
+// foreground back or gives it again, as a shell does for a stopped job.
 class Program {
  public:
   explicit Program(Pty& pty, const Options& options = {}) : pty_(pty) {
-    int report[2];
-    if (pipe(report) != 0) {
+    int report[2], commands[2];
+    if (pipe(report) != 0 || pipe(commands) != 0) {
       ADD_FAILURE() << "no pipe";
       return;
     }
@@ -196,8 +197,8 @@ class Program {
       // must close for the program too.
       const int slave = pty.slave();
       for (int fd = 3; fd < 1024; ++fd) {
-        if (fd != slave && fd != report[1] && fd != options.input &&
-            fd != options.output)
+        if (fd != slave && fd != report[1] && fd != commands[0] &&
+            fd != options.input && fd != options.output)
           close(fd);
       }
       setsid();
@@ -207,6 +208,7 @@ class Program {
                        options.output >= 0 ? options.output : slave, slave,
                        options.env, [&] {
                          close(report[1]);
+                         close(commands[0]);
                          setpgid(0, 0);
                          while (tcgetpgrp(slave) != getpid()) usleep(1000);
                          rlimit no_core{0, 0};
@@ -215,15 +217,25 @@ class Program {
                        });
       setpgid(program, program);
       tcsetpgrp(slave, program);
+      signal(SIGTTOU, SIG_IGN);  // to take the foreground from the background
+      signal(SIGHUP, SIG_IGN);   // to report how a hang-up ends the program
       (void)!write(report[1], &program, sizeof program);
       int status = 0;
-      while (waitpid(program, &status, 0) < 0 && errno == EINTR) {
+      while (waitpid(program, &status, WNOHANG) == 0) {
+        pollfd ready{commands[0], POLLIN, 0};
+        char command;
+        if (poll(&ready, 1, 10) != 1 || read(commands[0], &command, 1) != 1)
+          continue;
+        tcsetpgrp(slave, command == 'f' ? program : getpgrp());
+        (void)!write(report[1], &command, 1);
       }
       _exit(ShellStatus(status));
     }
+    close(commands[0]);
     close(report[1]);
-    if (read(report[0], &pid_, sizeof pid_) != sizeof pid_) pid_ = -1;
-    close(report[0]);
+    commands_ = commands[1];
+    report_ = report[0];
+    if (read(report_, &pid_, sizeof pid_) != sizeof pid_) pid_ = -1;
   }
 
   ~Program() {
@@ -231,6 +243,20 @@ class Program {
       if (pid_ > 0) kill(pid_, SIGKILL);
       if (leader_ > 0) waitpid(leader_, nullptr, 0);
     }
+    close(commands_);
+    close(report_);
+  }
+
+  // What a shell does when a job stops: it takes the terminal's foreground.
+  void ShellTakesTerminal() { Tell('b'); }
+
+  // `bg`: the job goes on, the shell keeps the terminal.
+  void Background() { kill(pid_, SIGCONT); }
+
+  // `fg`: the job gets the terminal back and goes on.
+  void Foreground() {
+    Tell('f');
+    kill(pid_, SIGCONT);
   }
 
   pid_t pid() const { return pid_; }
@@ -249,7 +275,7 @@ class Program {
     return false;
   }
 
-  // What `fg` does once the shell has the terminal back.
+  // What `fg` does when the shell never took the terminal.
   void Continue() { kill(pid_, SIGCONT); }
 
   // True when nothing more reaches the screen for a while and the program is
@@ -272,9 +298,17 @@ class Program {
   }
 
  private:
+  void Tell(char command) {
+    char done = 0;
+    ASSERT_EQ(write(commands_, &command, 1), 1);
+    ASSERT_EQ(read(report_, &done, 1), 1);
+  }
+
   Pty& pty_;
   pid_t leader_ = -1;
   pid_t pid_ = -1;
+  int commands_ = -1;  // to the leader
+  int report_ = -1;    // from it: the program's pid, then each command done
   bool exited_ = false;
 };
 
@@ -631,4 +665,253 @@ TEST(Terminal, AFailedWriteAtThePauseRestoresTheTerminal) {
   EXPECT_TRUE(SameSettings(keyboard.Settings(), initial));
   EXPECT_EQ(keyboard.Until("error\r\n"),
             "10 2\r\ngammalune: erreur d'ecriture: Input/output error\r\n");
+}
+
+// A paste of many passes' answers, larger than any fixed buffer and still
+// arriving when the pause starts: every report comes, in the order pasted,
+// one pause per key. Echo is off, as in the test of keys typed ahead.
+TEST(Terminal, APasteOfAnySizeIsAnsweredPassByPass) {
+  Pty t;
+  termios quiet = t.Settings();
+  quiet.c_lflag &= ~ECHO;
+  t.Set(quiet);
+  Program p(t);
+  t.Until(AskKeyOnScreen());
+  const std::int32_t passes[][2] = {{3, 5}, {7, 1}, {12, 7}, {1, 2}, {6, 4}};
+  std::string paste;
+  for (const auto& pass : passes) {
+    // A line of blanks after each pass's answers makes the paste large.
+    paste += std::to_string(pass[0]) + "\r" + std::to_string(pass[1]) + "\r" +
+             std::string(4000, ' ') + "\r";
+  }
+  ASSERT_GT(paste.size(), 16u << 10);
+  t.Type("10\r2\r");
+  // The terminal takes in a few KiB at a time; the rest waits in the writer.
+  std::thread paster([&] {
+    for (std::size_t at = 0; at < paste.size(); at += 512) {
+      const std::string piece = paste.substr(at, 512);
+      if (write(t.master(), piece.data(), piece.size()) < 0) return;
+      usleep(2000);
+    }
+  });
+  EXPECT_EQ(t.Until(kPrompt), AskModeOnScreen() + ReportOf(10, 2) + kPrompt);
+  for (const auto& pass : passes) {
+    SCOPED_TRACE(std::to_string(pass[0]) + " " + std::to_string(pass[1]));
+    EXPECT_TRUE(p.Waits());
+    t.Press("x");
+    EXPECT_EQ(t.Until(kPrompt), NextPassOnScreen() + AskModeOnScreen() +
+                                    ReportOf(pass[0], pass[1]) + kPrompt);
+  }
+  paster.join();
+  EXPECT_TRUE(p.Waits());
+  t.Press("x");
+  EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
+  EXPECT_TRUE(p.Waits());
+}
+
+// Enter pressed twice at human speed: the second Enter comes after the
+// report, before the prompt or just after it. It is typed ahead, not the
+// key; after the key, the cleared screen shows it where it answers.
+TEST(Terminal, EnterPressedTwiceAtHumanSpeedKeepsTheReport) {
+  for (int gap_ms : {60, 200}) {
+    SCOPED_TRACE(std::to_string(gap_ms) + " ms between the two Enters");
+    Pty t;
+    Program p(t);
+    t.Until(AskKeyOnScreen());
+    t.Type("10\r");
+    t.Until(AskModeOnScreen());
+    t.Type("2\r");
+    usleep(gap_ms * 1000);
+    t.Type("\r");
+    EXPECT_EQ(t.Until(kPrompt), "2\r\n" + ReportOf(10, 2) + kPrompt);
+    EXPECT_TRUE(p.Waits());
+    t.Press("x");
+    EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
+    EXPECT_EQ(t.Until("\r\n"), "\r\n");  // the second Enter, at the question
+    EXPECT_TRUE(p.Waits());
+    t.Type("3\r");
+    EXPECT_EQ(t.Until(AskModeOnScreen()), "3\r\n" + AskModeOnScreen());
+    t.Type("5\r");
+    EXPECT_EQ(t.Until(kPrompt), "5\r\n" + ReportOf(3, 5) + kPrompt);
+  }
+}
+
+// Answers the program holds over the pause are on the screen when used, as
+// if typed at their question: the screen never shows one answer while the
+// report is for another.
+TEST(Terminal, HeldAnswersAreShownAtTheirQuestions) {
+  {
+    SCOPED_TRACE("typed ahead at the mode question, before the clear");
+    Pty t;
+    Program p(t);
+    t.Until(AskKeyOnScreen());
+    t.Type("10\r");
+    t.Until(AskModeOnScreen());
+    t.Type("2\r7\r");
+    EXPECT_EQ(t.Until(kPrompt), "2\r\n7\r\n" + ReportOf(10, 2) + kPrompt);
+    t.Press("x");
+    EXPECT_EQ(t.Until(AskModeOnScreen()),
+              NextPassOnScreen() + "7\r\n" + AskModeOnScreen());
+    EXPECT_TRUE(p.Waits());
+    t.Type("1\r");
+    EXPECT_EQ(t.Until(kPrompt), "1\r\n" + ReportOf(7, 1) + kPrompt);
+  }
+  {
+    SCOPED_TRACE("pasted with the key at the pause");
+    Pty t;
+    Program p(t);
+    t.Until(AskKeyOnScreen());
+    ToThePause(t, t);
+    t.Press("x3 5\r1\r");
+    EXPECT_EQ(t.Until(kPrompt), NextPassOnScreen() + "3 5\r\n" +
+                                    AskModeOnScreen() + ReportOf(3, 5) +
+                                    kPrompt);
+    t.Press("x");
+    EXPECT_EQ(t.Until(AskModeOnScreen()),
+              NextPassOnScreen() + "1\r\n" + AskModeOnScreen());
+    EXPECT_TRUE(p.Waits());
+  }
+  {
+    SCOPED_TRACE("a Latin-1 key, then the next answer at once");
+    Pty t;
+    Program p(t);
+    t.Until(AskKeyOnScreen());
+    ToThePause(t, t);
+    t.Press(
+        "\xe9"
+        "11\r");
+    EXPECT_EQ(t.Until(AskModeOnScreen()),
+              NextPassOnScreen() + "11\r\n" + AskModeOnScreen());
+    t.Type("2\r");
+    EXPECT_EQ(t.Until(kPrompt), "2\r\n" + ReportOf(11, 2) + kPrompt);
+  }
+}
+
+// On a raw terminal nothing is echoed and Enter sends CR: three passes'
+// answers typed in one write give three reports, a key between each.
+TEST(Terminal, ThreePassesTypedAtOnceOnARawTerminal) {
+  Pty t;
+  termios raw = t.Settings();
+  cfmakeraw(&raw);
+  t.Set(raw);
+  Program p(t);
+  t.Until(AskKey());
+  t.Type("1\r1\r2\r2\r3\r3\r");
+  EXPECT_EQ(t.Until(kPrompt), AskMode() + Report(1, 1) + kPrompt);
+  for (std::int32_t n : {2, 3}) {
+    EXPECT_TRUE(p.Waits());
+    t.Press(" ");
+    EXPECT_EQ(t.Until(kPrompt),
+              "\n" + kClear + AskKey() + AskMode() + Report(n, n) + kPrompt);
+  }
+  EXPECT_TRUE(p.Waits());
+  EXPECT_TRUE(SameSettings(t.Settings(), raw));
+}
+
+// Ctrl-Z at the pause, then `bg` or `kill %1`, under a shell that keeps its
+// own settings (as readline does): the program, in the background, leaves
+// the shell's terminal alone. `fg` gives it the pause back.
+TEST(Terminal, InTheBackgroundTheProgramLeavesTheTerminalAlone) {
+  for (bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "Ctrl-Z, bg, kill %1" : "Ctrl-Z, bg, fg");
+    Pty t;
+    const termios initial = t.Settings();
+    termios shells = initial;
+    shells.c_lflag &= ~(ICANON | ECHO);
+    shells.c_cc[VMIN] = 1;
+    shells.c_cc[VTIME] = 1;
+    Program p(t);
+    t.Until(AskKeyOnScreen());
+    ToThePause(t, t);
+    const termios paused = t.Settings();
+    t.Type("\x1a");
+    ASSERT_TRUE(p.Stopped());
+    EXPECT_TRUE(SameSettings(t.Settings(), initial));
+    p.ShellTakesTerminal();
+    t.Set(shells);
+    t.Discard();
+    p.Background();
+    EXPECT_TRUE(p.Waits());  // nothing written from the background
+    EXPECT_TRUE(SameSettings(t.Settings(), shells));
+    if (killed) {
+      kill(p.pid(), SIGTERM);
+      kill(p.pid(), SIGCONT);
+      EXPECT_EQ(p.Status(), 128 + SIGTERM);
+      EXPECT_TRUE(SameSettings(t.Settings(), shells));
+      continue;
+    }
+    t.Set(initial);  // the shell puts back the job's settings
+    p.Foreground();
+    EXPECT_EQ(t.Until(kPrompt), "\r\n" + kPrompt);
+    EXPECT_TRUE(SameSettings(t.Settings(), paused));
+    t.Press("x");
+    EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
+    EXPECT_TRUE(SameSettings(t.Settings(), initial));
+  }
+}
+
+// A SIGSTOP the program never sees: the shell takes the terminal back with
+// its own settings, a SIGCONT in the background touches nothing, and `fg`
+// gives the pause its settings again: a key ends it, unechoed, no Enter.
+TEST(Terminal, AStopTheProgramNeverSawThenFg) {
+  Pty t;
+  const termios initial = t.Settings();
+  Program p(t);
+  t.Until(AskKeyOnScreen());
+  ToThePause(t, t);
+  const termios paused = t.Settings();
+  kill(p.pid(), SIGSTOP);
+  ASSERT_TRUE(p.Stopped());
+  EXPECT_TRUE(SameSettings(t.Settings(), paused));
+  p.ShellTakesTerminal();
+  t.Set(initial);
+  p.Background();
+  EXPECT_TRUE(p.Waits());
+  EXPECT_TRUE(SameSettings(t.Settings(), initial));
+  p.Foreground();
+  EXPECT_EQ(t.Until(kPrompt), "\r\n" + kPrompt);
+  EXPECT_TRUE(SameSettings(t.Settings(), paused));
+  t.Press("x");
+  EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
+  EXPECT_TRUE(SameSettings(t.Settings(), initial));
+}
+
+// The terminal hangs up at the pause while the program ignores SIGHUP: the
+// program ends instead of waiting on a dead terminal.
+TEST(Terminal, AHangUpAtThePauseEndsTheProgram) {
+  Pty t;
+  Program p(t, {.in_child = [] { signal(SIGHUP, SIG_IGN); }});
+  t.Until(AskKeyOnScreen());
+  ToThePause(t, t);
+  t.CloseScreen();
+  EXPECT_EQ(p.Status(), 1);
+}
+
+// Read failures, at the pause (a read from the background with SIGTTIN
+// ignored) and at a question: one line of its own, and nothing after it.
+TEST(Terminal, AFailedReadGivesOneLineOfItsOwn) {
+  {
+    SCOPED_TRACE("at the pause");
+    Pty t;
+    Program p(t, {.in_child = [] { signal(SIGTTIN, SIG_IGN); }});
+    t.Until(AskKeyOnScreen());
+    ToThePause(t, t);
+    p.ShellTakesTerminal();
+    t.Press("x");
+    EXPECT_EQ(p.Status(), 1);
+    EXPECT_EQ(t.Until("error\r\n"),
+              "\r\ngammalune: erreur de lecture: Input/output error\r\n");
+    EXPECT_TRUE(t.Quiet());
+  }
+  {
+    SCOPED_TRACE("at a question");
+    Pty t;
+    const int directory = open("/", O_RDONLY);
+    Program p(t, {.input = directory});
+    EXPECT_EQ(p.Status(), 1);
+    EXPECT_EQ(t.Until("directory\r\n"),
+              AskKeyOnScreen() +
+                  "\r\ngammalune: erreur de lecture: Is a directory\r\n");
+    close(directory);
+  }
 }
