@@ -58,6 +58,18 @@ TEST(CommandLine, ArgumentsGiveTheirOutputAndStatus) {
       {{"--foo"}, "", "gammalune: option inconnue : --foo" + kSeeHelp, 2},
       {{"10", "-x", "2"}, "", "gammalune: option inconnue : -x" + kSeeHelp, 2},
       {{"--version"}, "gammalune " GAMMALUNE_VERSION "\n", "", 0},
+      {{"-"}, "", "gammalune: il faut deux arguments, TONALITE et MODE, et non 1" + kSeeHelp, 2},
+      {{"-", "1"}, "", "gammalune: tonalite inconnue : - (attendu : " + kKeys, 2},
+      {{"12345678901234567890", "1"}, "", "gammalune: tonalite inconnue : 12345678901234567890 (attendu : " + kKeys, 2},
+      {{"1", "majeurs"}, "", "gammalune: mode inconnu : majeurs (attendu : " + kModes, 2},
+      {{"1", "mixolydienmixolydienmixolydien!!!"}, "", "gammalune: mode inconnu : mixolydienmixolydienmixolydien!!! (attendu : " + kModes, 2},
+      // What the terminal would take as commands is shown, not sent; a long
+      // argument is cut, between two characters.
+      {{"\x1b[2J\x1b]0;title\a", "1"}, "", "gammalune: tonalite inconnue : \\x1b[2J\\x1b]0;title\\x07 (attendu : " + kKeys, 2},
+      {{"1", "\xc2\x9b" "31m\x9b" "m\x7f"}, "", "gammalune: mode inconnu : \\xc2\\x9b31m\\x9bm\\x7f (attendu : " + kModes, 2},
+      {{"--\x1b[A"}, "", "gammalune: option inconnue : --\\x1b[A" + kSeeHelp, 2},
+      {{std::string(131000, 'x'), "1"}, "", "gammalune: tonalite inconnue : " + std::string(40, 'x') + "... (attendu : " + kKeys, 2},
+      {{std::string(39, 'x') + "\xc3\xa9" + "yyy", "1"}, "", "gammalune: tonalite inconnue : " + std::string(39, 'x') + "\xc3\xa9... (attendu : " + kKeys, 2},
       // clang-format on
   };
   for (const auto& c : cases) {
@@ -81,7 +93,9 @@ TEST(CommandLine, EveryNoteNameIsTheKeyItSpells) {
   } keys[] = {
       {1, {"C", "c", "do", "DO", "B#", "si#"}},
       {2, {"C#", "Db", "do#", "reb", "r\xc3\xa9\x62", "DB"}},  // réb
-      {3, {"D", "re", "r\xc3\xa9", "R\xc3\x89", "r\xe9"}},
+      {3,
+       {"D", "re", "r\xc3\xa9", "R\xc3\x89", "r\xe9", "r\xc3\xa8",
+        "r\xc3\xaa"}},
       {4, {"D#", "Eb", "re#", "r\xc3\xa9#", "mib"}},
       {5, {"E", "mi", "Fb", "fab"}},
       {6, {"F", "fa", "E#", "mi#"}},
@@ -108,7 +122,8 @@ TEST(CommandLine, EveryModeNameIsTheModeItSpells) {
     std::vector<std::string> names;
   } modes[] = {
       {1, {"majeur", "major", "ionien", "ionian", "Majeur"}},
-      {2, {"mineur", "minor", "eolien", "\xc3\xa9olien", "aeolian"}},
+      {2,
+       {"mineur", "minor", "eolien", "\xc3\xa9olien", "aeolian", "\xc9OLIEN"}},
       {3, {"dorien", "dorian", "Dorian"}},
       {4, {"locrien", "locrian"}},
       {5, {"lydien", "lydian"}},
@@ -147,7 +162,7 @@ TEST(CommandLine, ReportsAreTheDialoguesForEveryMenuPair) {
 }
 
 TEST(CommandLine, HelpShowsTheUsageAndItsExamplesWork) {
-  for (const char* option : {"--help", "-h"}) {
+  for (const char* option : {"--help", "-h", "/?"}) {
     const Outcome run = RunCommand({option, "13"});
     EXPECT_EQ(run.status, 0) << option;
     EXPECT_EQ(run.err, "") << option;

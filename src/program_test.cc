@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -48,6 +49,14 @@ TEST(Program, WritesWholeTranscriptsAndStopsAtTheEndOfInput) {
        Pass() + Report10And2() + Pass() + Report(3, 5) + End()},
       {"CR LF line ends", "10\r\n2\r\n3\r\n5\r\n",
        Pass() + Report10And2() + Pass() + Report(3, 5) + End()},
+      {"a byte-order mark first",
+       "\xef\xbb\xbf"
+       "10\n2\n",
+       Pass() + Report10And2() + End()},
+      {"a byte-order mark later is no answer",
+       "10\n2\n\xef\xbb\xbf"
+       "3\n",
+       Pass() + Report10And2() + Pass() + Report10And2() + End()},
       {"all 84 menu pairs, more than the output buffer holds", all.answers,
        all.transcript},
   };
@@ -112,6 +121,34 @@ TEST(Program, AFailedWriteIsReportedAndEndsTheRun) {
   EXPECT_EQ(run.status, 1);
 }
 
+// The system's reason follows the user's language; the program's own words
+// stay as they are. The French locale is installed by .ci/run.
+TEST(Program, TheReasonForAFailureIsInTheUsersLanguage) {
+  ASSERT_TRUE(std::system("locale -a | grep -qx fr_FR.utf8") == 0)
+      << "needs the fr_FR.UTF-8 locale and Debian's libc-l10n";
+  const struct {
+    std::vector<std::string> env;
+    std::string err;
+  } cases[] = {
+      {{"LC_ALL=fr_FR.UTF-8"},
+       "gammalune: erreur d'ecriture: Aucun espace disponible sur le "
+       "p\xc3\xa9riph\xc3\xa9rique\n"},
+      {{"LANG=C.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"},
+       "gammalune: erreur d'ecriture: Aucun espace disponible sur le "
+       "p\xc3\xa9riph\xc3\xa9rique\n"},
+      {{"LANG=fr_FR.UTF-8", "LC_MESSAGES=C"},
+       "gammalune: erreur d'ecriture: No space left on device\n"},
+  };
+  for (const auto& c : cases) {
+    const int full = open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    const Outcome run = RunProgram("10\n2\n", c.env, full);
+    close(full);
+    EXPECT_EQ(run.err, c.err) << ::testing::PrintToString(c.env);
+    EXPECT_EQ(run.status, 1);
+  }
+}
+
 TEST(Program, AReaderThatLeavesEndsItWithSigpipe) {
   Pipe gone;
   gone.CloseRead();
@@ -131,33 +168,18 @@ TEST(Program, EachQuestionArrivesBeforeTheProgramWaitsOnAPipe) {
   to_program.CloseRead();
   from_program.CloseWrite();
 
-  std::string received;
-  // Reads until `text` ends what has arrived, or 5 seconds pass.
-  auto await = [&](const std::string& text) {
-    for (int waited = 0; !received.ends_with(text) && waited < 5000;) {
-      pollfd ready{from_program.read, POLLIN, 0};
-      if (poll(&ready, 1, 100) <= 0) {
-        waited += 100;
-        continue;
-      }
-      char chunk[4096];
-      const ssize_t n = read(from_program.read, chunk, sizeof chunk);
-      if (n <= 0) break;
-      received.append(chunk, n);
-    }
-    return received.ends_with(text);
-  };
-  EXPECT_TRUE(await(AskKey()));
+  Arrivals out(from_program.read);
+  EXPECT_TRUE(out.Await(AskKey()));
   ASSERT_EQ(write(to_program.write, "10\n", 3), 3);
-  EXPECT_TRUE(await(AskMode()));
+  EXPECT_TRUE(out.Await(AskMode()));
   // An answer line left unfinished: the whole report is out before the
   // program waits for the rest of that line.
   ASSERT_EQ(write(to_program.write, "2 ", 2), 2);
-  EXPECT_TRUE(await(Pass() + Report10And2()));
+  EXPECT_TRUE(out.Await(Pass() + Report10And2()));
   ASSERT_EQ(write(to_program.write, "\n", 1), 1);
-  EXPECT_TRUE(await(Pass() + Report10And2() + AskKey()));
+  EXPECT_TRUE(out.Await(Pass() + Report10And2() + AskKey()));
   to_program.CloseWrite();
-  EXPECT_TRUE(await(Pass() + Report10And2() + End()));
+  EXPECT_TRUE(out.Await(Pass() + Report10And2() + End()));
   EXPECT_EQ(program.Wait(), 0);
 }
 
@@ -194,13 +216,15 @@ TEST(Program, NonBlockingPipesAreWaitedOn) {
     Child program(StartProgram(in.read, out.write, 2, {"LC_ALL=C"}));
     in.CloseRead();
     out.CloseWrite();
-    for (const char* answer : {"10\n", "2\n"}) {
-      usleep(100000);
-      ASSERT_EQ(write(in.write, answer, std::strlen(answer)),
-                static_cast<ssize_t>(std::strlen(answer)));
-    }
+    // Each answer only once its question has come, as a person types.
+    Arrivals arrived(out.read);
+    EXPECT_TRUE(arrived.Await(AskKey()));
+    ASSERT_EQ(write(in.write, "10\n", 3), 3);
+    EXPECT_TRUE(arrived.Await(AskMode()));
+    ASSERT_EQ(write(in.write, "2\n", 2), 2);
+    EXPECT_TRUE(arrived.Await(Pass() + Report10And2() + AskKey()));
     in.CloseWrite();
-    EXPECT_EQ(Collect(out.read), Pass() + Report10And2() + End());
+    EXPECT_TRUE(arrived.Await(Pass() + Report10And2() + End()));
     EXPECT_EQ(program.Wait(), 0);
   }
   {

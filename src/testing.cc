@@ -103,6 +103,21 @@ int Child::Wait() {
   return ShellStatus(status);
 }
 
+bool Arrivals::Await(const std::string& text) {
+  for (int waited = 0; !received.ends_with(text) && waited < 5000;) {
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) {
+      waited += 100;
+      continue;
+    }
+    char chunk[4096];
+    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n <= 0) break;
+    received.append(chunk, n);
+  }
+  return received.ends_with(text);
+}
+
 int FileOf(std::string_view text) {
   std::FILE* file = std::tmpfile();
   std::fwrite(text.data(), 1, text.size(), file);

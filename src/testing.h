@@ -83,6 +83,17 @@ int ShellStatus(int wait_status);
 // longer than 10 seconds.
 std::string Collect(int fd);
 
+// What a program writes to `fd`, read as it arrives, for tests that answer
+// each question only once it has come.
+struct Arrivals {
+  explicit Arrivals(int fd) : fd(fd) {}
+  // Reads until what has arrived ends with `text`, 5 seconds at most; false
+  // if it does not.
+  bool Await(const std::string& text);
+  int fd;
+  std::string received;
+};
+
 // A file holding `text`, open for reading from its start; the caller closes
 // it.
 int FileOf(std::string_view text);

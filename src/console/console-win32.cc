@@ -173,8 +173,7 @@ Status Pause(std::string_view prompt, Bytes& held, bool& echoes) {
     if (waited == WAIT_TIMEOUT) continue;
     INPUT_RECORD record;
     DWORD n = 0;
-    if (waited != WAIT_OBJECT_0 ||
-        !ReadConsoleInputA(input, &record, 1, &n)) {
+    if (waited != WAIT_OBJECT_0 || !ReadConsoleInputA(input, &record, 1, &n)) {
       errno = EIO;
       return Status::kReadFailed;
     }

@@ -352,6 +352,12 @@ TEST(Terminal, ThePauseTakesOneKeyPressedAfterItsPrompt) {
       {"\x1b[[A"},
       {"\x1b"},
       {"\x04"},
+      {"\xf0\x9f\x8e\xb5"},  // a 4-byte UTF-8 character
+      {"\xf0\x9f", "\x8e\xb5"},
+      {"\x1b\x1b[A"},  // Alt+Up
+      {"\x1b", "\x1b[A"},
+      {"\x1b[1;5A"},  // Ctrl+Up
+      {"\x1b[1;", "5A"},
   };
   std::int32_t key = 1;
   for (const auto& press : presses) {
@@ -522,6 +528,15 @@ TEST(Terminal, ThePauseAndTheClearNeedTerminalsOnBothSides) {
     close(transcript);
   }
   {
+    SCOPED_TRACE("TERM unset: the pause and the clear");
+    Pty t;
+    Program p(t, {.env = {"LC_ALL=C"}});
+    t.Until(AskKeyOnScreen());
+    ToThePause(t, t);
+    t.Press(" ");
+    EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
+  }
+  {
     SCOPED_TRACE("TERM=dumb: the pause, but no clear");
     Pty t;
     Program p(t, {.env = {"LC_ALL=C", "TERM=dumb"}});
@@ -541,14 +556,38 @@ TEST(Terminal, SignalsThatEndTheProgramLeaveTheTerminalAsItWas) {
     const char* key;  // typed to raise it, or sent by kill() when empty
     bool at_pause;
   } cases[] = {
-      {SIGINT, "\x03", true},  {SIGQUIT, "\x1c", true}, {SIGTERM, "", true},
-      {SIGHUP, "", true},      {SIGALRM, "", true},     {SIGUSR1, "", true},
-      {SIGUSR2, "", true},     {SIGPIPE, "", true},     {SIGXCPU, "", true},
-      {SIGXFSZ, "", true},     {SIGVTALRM, "", true},   {SIGPROF, "", true},
-      {SIGINT, "\x03", false}, {SIGTERM, "", false},
+      {SIGINT, "\x03", true},
+      {SIGQUIT, "\x1c", true},
+      {SIGTERM, "", true},
+      {SIGHUP, "", true},
+      {SIGALRM, "", true},
+      {SIGUSR1, "", true},
+      {SIGUSR2, "", true},
+      {SIGPIPE, "", true},
+      {SIGXCPU, "", true},
+      {SIGXFSZ, "", true},
+      {SIGVTALRM, "", true},
+      {SIGPROF, "", true},
+      {SIGINT, "\x03", false},
+      {SIGTERM, "", false},
+      // Those a short list of signals forgets; SIGKILL alone cannot be caught.
+      {SIGABRT, "", true},
+      {SIGSEGV, "", true},
+      {SIGBUS, "", true},
+      {SIGFPE, "", true},
+      {SIGILL, "", true},
+      {SIGTRAP, "", true},
+      {SIGSYS, "", true},
+      {SIGIO, "", true},
+      {SIGPWR, "", true},
+      {SIGSTKFLT, "", true},
+      {SIGRTMIN, "", true},
+      {SIGRTMIN + 7, "", true},
+      {SIGRTMAX, "", true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(strsignal(c.signal)) +
+    SCOPED_TRACE(std::string(strsignal(c.signal)) + " " +
+                 std::to_string(c.signal) +
                  (c.at_pause ? " at the pause" : " at a question"));
     Pty t;
     const termios initial = t.Settings();
@@ -619,6 +658,9 @@ TEST(Terminal, CtrlZThenFg) {
     EXPECT_TRUE(p.Waits());
     t.Type("10\r");
     EXPECT_EQ(t.Until(AskModeOnScreen()), "10\r\n" + AskModeOnScreen());
+    t.Type("2\r");
+    EXPECT_EQ(t.Until(kPrompt), "2\r\n" + ReportOf(10, 2) + kPrompt);
+    EXPECT_TRUE(p.Waits());  // the prompt once, not again for the old stop
   }
   {
     SCOPED_TRACE("at the pause");
@@ -628,7 +670,7 @@ TEST(Terminal, CtrlZThenFg) {
     t.Until(AskKeyOnScreen());
     ToThePause(t, t);
     const termios paused = t.Settings();
-    for (const char* stop : {"\x1a", ""}) {
+    for (const char* stop : {"\x1a", "\x1a", ""}) {
       if (*stop) {
         t.Type(stop);
       } else {
