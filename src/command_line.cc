@@ -102,49 +102,9 @@ Request Refuse(Misuse misuse, const char* argument, int count = 0) {
   return {Action::kMisuse, 0, 0, misuse, argument, count};
 }
 
-// How much of an argument an error line shows: enough to recognise it.
-constexpr std::size_t kShown = 40;
-
-// `argument` as an error line shows it, in `out`: control bytes (C0, DEL,
-// and C1 alone or in UTF-8) as \xHH, so that no escape sequence reaches the
-// terminal, and cut with "..." after kShown bytes, between characters.
-const char* Quote(std::string_view argument,
-                  std::span<char, 4 * kShown + 8> out) {
-  std::size_t used = 0;
-  int continuing = 0;  // bytes still due in the UTF-8 character under way
-  for (std::size_t i = 0; i < argument.size(); ++i) {
-    if (i >= kShown && continuing == 0) {
-      for (char c : {'.', '.', '.'}) out[used++] = c;
-      break;
-    }
-    const unsigned char c = argument[i];
-    const bool c1_in_utf8 = c == 0xc2 && i + 1 < argument.size() &&
-                            (argument[i + 1] & 0xe0) == 0x80;
-    const bool stray = c >= 0x80 && c <= 0x9f && continuing == 0;
-    if (c < 0x20 || c == 0x7f || c1_in_utf8 || stray) {
-      for (std::size_t end = i + (c1_in_utf8 ? 1 : 0); i <= end; ++i) {
-        std::snprintf(&out[used], 5, "\\x%02x",
-                      static_cast<unsigned char>(argument[i]));
-        used += 4;
-      }
-      --i;
-      continuing = 0;
-      continue;
-    }
-    out[used++] = static_cast<char>(c);
-    if (continuing > 0 && (c & 0xc0) == 0x80) {
-      --continuing;
-    } else {
-      continuing = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc0 ? 1 : 0;
-    }
-  }
-  out[used] = '\0';
-  return out.data();
-}
-
 // The line on stderr for a refused command line.
 void Explain(const Request& request) {
-  char quoted[4 * kShown + 8];
+  char quoted[kQuotedSize];
   const char* argument =
       request.argument ? Quote(request.argument, quoted) : "";
   char line[512];
@@ -177,6 +137,39 @@ void Explain(const Request& request) {
 }
 
 }  // namespace
+
+const char* Quote(std::string_view argument, std::span<char, kQuotedSize> out) {
+  std::size_t used = 0;
+  int continuing = 0;  // bytes still due in the UTF-8 character under way
+  for (std::size_t i = 0; i < argument.size(); ++i) {
+    if (i >= kShown && continuing == 0) {
+      for (char c : {'.', '.', '.'}) out[used++] = c;
+      break;
+    }
+    const unsigned char c = argument[i];
+    const bool c1_in_utf8 = c == 0xc2 && i + 1 < argument.size() &&
+                            (argument[i + 1] & 0xe0) == 0x80;
+    const bool stray = c >= 0x80 && c <= 0x9f && continuing == 0;
+    if (c < 0x20 || c == 0x7f || c1_in_utf8 || stray) {
+      for (std::size_t end = i + (c1_in_utf8 ? 1 : 0); i <= end; ++i) {
+        std::snprintf(&out[used], 5, "\\x%02x",
+                      static_cast<unsigned char>(argument[i]));
+        used += 4;
+      }
+      --i;
+      continuing = 0;
+      continue;
+    }
+    out[used++] = static_cast<char>(c);
+    if (continuing > 0 && (c & 0xc0) == 0x80) {
+      --continuing;
+    } else {
+      continuing = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc0 ? 1 : 0;
+    }
+  }
+  out[used] = '\0';
+  return out.data();
+}
 
 Request ParseArguments(int argc, const char* const argv[]) {
   const char* operands[2] = {nullptr, nullptr};

@@ -3,7 +3,10 @@
 // answer as every command does.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 enum class Action { kDialogue, kReport, kHelp, kVersion, kMisuse };
 
@@ -25,3 +28,13 @@ Request ParseArguments(int argc, const char* const argv[]);
 // Carries out a request other than the dialogue, through the console layer
 // (started first); returns the exit status.
 int Answer(const Request& request);
+
+// How much of an argument an error line shows: enough to recognise it.
+constexpr std::size_t kShown = 40;
+constexpr std::size_t kQuotedSize = 4 * kShown + 8;
+
+// `argument` as an error line shows it, written to `out`, which it returns:
+// control bytes (C0, DEL, and C1 alone or in UTF-8) as \xHH, so that no
+// escape sequence reaches the terminal, and cut with "..." after kShown
+// bytes, between two UTF-8 characters.
+const char* Quote(std::string_view argument, std::span<char, kQuotedSize> out);

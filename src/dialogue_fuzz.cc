@@ -85,9 +85,11 @@ void CheckTranscript(std::string_view text) {
 }
 
 void CheckFirstNumber(const std::string& input) {
-  // strtol reads up to the first NUL byte; so does this check.
+  // strtol reads up to the first NUL byte; so does this check. A byte-order
+  // mark at the start is no answer, and strtol does not know it.
+  const std::string_view text(input.c_str(), std::strlen(input.c_str()));
   const char* start = input.c_str();
-  const std::string_view text(start, std::strlen(start));
+  if (text.starts_with("\xef\xbb\xbf")) start += 3;
   std::int32_t value = 0;
   console::Read result = console::Read::kEndOfInput;
   int next = 0;

@@ -218,7 +218,7 @@ void UseMemory(std::string_view text, std::FILE* memory, bool utf8) {
   output = Output{0, memory, utf8, false};
   input.bytes.size = 0;
   if (!Reserve(input.bytes, text.size() + 1)) FailMemory();
-  std::memcpy(input.bytes.data, text.data(), text.size());
+  if (!text.empty()) std::memcpy(input.bytes.data, text.data(), text.size());
   input.bytes.size = text.size();
   input.next = input.shown = input.hidden_end = 0;
   input.from_memory = true;
@@ -275,8 +275,10 @@ void Pause() {
   // What is typed ahead of the prompt joins the bytes not yet taken, after
   // them; both move to the front of the buffer to leave it the most room.
   Bytes& bytes = input.bytes;
-  std::memmove(bytes.data, bytes.data + input.next, bytes.size - input.next);
-  bytes.size -= input.next;
+  if (input.next > 0) {
+    std::memmove(bytes.data, bytes.data + input.next, bytes.size - input.next);
+    bytes.size -= input.next;
+  }
   input.next = input.shown = input.hidden_end = 0;
   bool echoes = false;
   const platform::Status status = platform::Pause(kPausePrompt, bytes, echoes);

@@ -1,0 +1,80 @@
+// libFuzzer target: any bytes as a command line, split into arguments at
+// each NUL byte. Every command line must parse to a request whose values are
+// in range, a report must be a whole report, and an argument quoted in an
+// error line must hold no control byte and stay short.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "command_line.h"
+#include "testing.h"
+
+namespace {
+
+void Check(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "wrong answer to a command line: %s\n", what);
+    std::abort();
+  }
+}
+
+void CheckQuoted(std::string_view argument) {
+  char out[kQuotedSize];
+  const std::string_view quoted = Quote(argument, out);
+  Check(quoted.size() < kQuotedSize, "quoted argument too long");
+  for (std::size_t i = 0; i < quoted.size(); ++i) {
+    const unsigned char c = quoted[i];
+    Check(c >= 0x20 && c != 0x7f, "a control byte quoted as it is");
+    const bool c1 = c >= 0x80 && c <= 0x9f;
+    Check(!c1 || (i > 0 && static_cast<unsigned char>(quoted[i - 1]) >= 0xc3),
+          "a C1 control quoted as it is");
+  }
+  bool plain = argument.size() <= kShown;
+  for (unsigned char c : argument) plain = plain && c >= 0x20 && c < 0x7f;
+  Check(!plain || quoted == argument, "a plain argument changed");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  std::vector<std::string> arguments = {"gammalune"};
+  std::string argument;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] == 0) {
+      arguments.push_back(argument);
+      argument.clear();
+    } else {
+      argument += static_cast<char>(data[i]);
+    }
+  }
+  arguments.push_back(argument);
+  std::vector<const char*> argv;
+  for (const std::string& a : arguments) argv.push_back(a.c_str());
+  argv.push_back(nullptr);
+
+  const Request request =
+      ParseArguments(static_cast<int>(arguments.size()), argv.data());
+  switch (request.action) {
+    case Action::kReport: {
+      Check(request.tonalite >= 1 && request.tonalite <= 12, "key range");
+      Check(request.mode >= 1 && request.mode <= 7, "mode range");
+      const std::string out = Capture([&] { Answer(request); });
+      Check(out.starts_with("La gamme de ") && out.ends_with(".\n\n\n"),
+            "a report cut short");
+      break;
+    }
+    case Action::kMisuse:
+      Check(request.misuse != Misuse::kNone, "a misuse with no reason");
+      if (request.argument) CheckQuoted(request.argument);
+      break;
+    default:
+      break;
+  }
+  for (const std::string& a : arguments) CheckQuoted(a);
+  return 0;
+}
