@@ -728,12 +728,13 @@ TEST(Terminal, APasteOfAnySizeIsAnsweredPassByPass) {
   }
   ASSERT_GT(paste.size(), 16u << 10);
   t.Type("10\r2\r");
-  // The terminal takes in a few KiB at a time; the rest waits in the writer.
+  // The paste arrives in pieces 10 ms apart, for longer than the pause's
+  // 0.3 s: the terminal takes in a few KiB at a time, the rest waits here.
   std::thread paster([&] {
     for (std::size_t at = 0; at < paste.size(); at += 512) {
       const std::string piece = paste.substr(at, 512);
       if (write(t.master(), piece.data(), piece.size()) < 0) return;
-      usleep(2000);
+      usleep(10000);
     }
   });
   EXPECT_EQ(t.Until(kPrompt), AskModeOnScreen() + ReportOf(10, 2) + kPrompt);
@@ -893,29 +894,44 @@ TEST(Terminal, InTheBackgroundTheProgramLeavesTheTerminalAlone) {
 }
 
 // A SIGSTOP the program never sees: the shell takes the terminal back with
-// its own settings, a SIGCONT in the background touches nothing, and `fg`
-// gives the pause its settings again: a key ends it, unechoed, no Enter.
-TEST(Terminal, AStopTheProgramNeverSawThenFg) {
-  Pty t;
-  const termios initial = t.Settings();
-  Program p(t);
-  t.Until(AskKeyOnScreen());
-  ToThePause(t, t);
-  const termios paused = t.Settings();
-  kill(p.pid(), SIGSTOP);
-  ASSERT_TRUE(p.Stopped());
-  EXPECT_TRUE(SameSettings(t.Settings(), paused));
-  p.ShellTakesTerminal();
-  t.Set(initial);
-  p.Background();
-  EXPECT_TRUE(p.Waits());
-  EXPECT_TRUE(SameSettings(t.Settings(), initial));
-  p.Foreground();
-  EXPECT_EQ(t.Until(kPrompt), "\r\n" + kPrompt);
-  EXPECT_TRUE(SameSettings(t.Settings(), paused));
-  t.Press("x");
-  EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
-  EXPECT_TRUE(SameSettings(t.Settings(), initial));
+// its own settings, and neither a SIGCONT in the background nor a `kill %1`
+// (SIGTERM, then SIGCONT) touches them. `fg` gives the pause its settings
+// again: a key ends it, unechoed, no Enter.
+TEST(Terminal, AStopTheProgramNeverSawThenFgOrKill) {
+  for (bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "kill -STOP, kill %1" : "kill -STOP, bg, fg");
+    Pty t;
+    const termios initial = t.Settings();
+    termios shells = initial;
+    shells.c_lflag &= ~(ICANON | ECHO);
+    shells.c_cc[VTIME] = 1;
+    Program p(t);
+    t.Until(AskKeyOnScreen());
+    ToThePause(t, t);
+    const termios paused = t.Settings();
+    kill(p.pid(), SIGSTOP);
+    ASSERT_TRUE(p.Stopped());
+    EXPECT_TRUE(SameSettings(t.Settings(), paused));
+    p.ShellTakesTerminal();
+    t.Set(shells);
+    if (killed) {
+      kill(p.pid(), SIGTERM);
+      kill(p.pid(), SIGCONT);
+      EXPECT_EQ(p.Status(), 128 + SIGTERM);
+      EXPECT_TRUE(SameSettings(t.Settings(), shells));
+      continue;
+    }
+    p.Background();
+    EXPECT_TRUE(p.Waits());
+    EXPECT_TRUE(SameSettings(t.Settings(), shells));
+    t.Set(initial);
+    p.Foreground();
+    EXPECT_EQ(t.Until(kPrompt), "\r\n" + kPrompt);
+    EXPECT_TRUE(SameSettings(t.Settings(), paused));
+    t.Press("x");
+    EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
+    EXPECT_TRUE(SameSettings(t.Settings(), initial));
+  }
 }
 
 // The terminal hangs up at the pause while the program ignores SIGHUP: the
