@@ -164,7 +164,11 @@ const char* Quote(std::string_view argument, std::span<char, kQuotedSize> out) {
     if (continuing > 0 && (c & 0xc0) == 0x80) {
       --continuing;
     } else {
-      continuing = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc0 ? 1 : 0;
+      continuing = c > 0xf4    ? 0
+                   : c >= 0xf0 ? 3
+                   : c >= 0xe0 ? 2
+                   : c >= 0xc2 ? 1
+                               : 0;
     }
   }
   out[used] = '\0';

@@ -26,12 +26,26 @@ void CheckQuoted(std::string_view argument) {
   char out[kQuotedSize];
   const std::string_view quoted = Quote(argument, out);
   Check(quoted.size() < kQuotedSize, "quoted argument too long");
-  for (std::size_t i = 0; i < quoted.size(); ++i) {
+  // A byte 0x80 to 0x9f may stand only inside a UTF-8 character other than
+  // the C1 controls U+0080 to U+009F.
+  for (std::size_t i = 0; i < quoted.size();) {
     const unsigned char c = quoted[i];
     Check(c >= 0x20 && c != 0x7f, "a control byte quoted as it is");
-    const bool c1 = c >= 0x80 && c <= 0x9f;
-    Check(!c1 || (i > 0 && static_cast<unsigned char>(quoted[i - 1]) >= 0xc3),
-          "a C1 control quoted as it is");
+    const std::size_t length = c >= 0xf0 && c <= 0xf4   ? 4
+                               : c >= 0xe0 && c <= 0xef ? 3
+                               : c >= 0xc2 && c <= 0xdf ? 2
+                                                        : 1;
+    bool whole = length > 1 && i + length <= quoted.size();
+    for (std::size_t k = 1; whole && k < length; ++k)
+      whole = (quoted[i + k] & 0xc0) == 0x80;
+    if (whole) {
+      const unsigned char next = quoted[i + 1];
+      Check(c != 0xc2 || next >= 0xa0, "a C1 control in UTF-8 quoted as it is");
+      i += length;
+    } else {
+      Check(c < 0x80 || c > 0x9f, "a C1 control quoted as it is");
+      ++i;
+    }
   }
   bool plain = argument.size() <= kShown;
   for (unsigned char c : argument) plain = plain && c >= 0x20 && c < 0x7f;

@@ -73,8 +73,12 @@ bool Ends(int sig) {
 void SetAction(int sig, void (*handler)(int)) {
   struct sigaction action = {};
   action.sa_handler = handler;
-  action.sa_flags = SA_RESTART;  // a read or write under way goes on after it
-  sigfillset(&action.sa_mask);   // no other handler runs in between
+  // No SA_RESTART: a read that a stop interrupted (SIGTTIN, for a read from
+  // the background) must return, so that the pause sees the stop and takes
+  // the terminal again, rather than read on with the shell's settings. Every
+  // read, write and wait here goes on after EINTR.
+  action.sa_flags = 0;
+  sigfillset(&action.sa_mask);  // no other handler runs in between
   sigaction(sig, &action, nullptr);
 }
 

@@ -883,6 +883,12 @@ TEST(Terminal, InTheBackgroundTheProgramLeavesTheTerminalAlone) {
       EXPECT_TRUE(SameSettings(t.Settings(), shells));
       continue;
     }
+    // Typed at the shell: the program in the background, waiting for its
+    // key, tries to read it and is stopped (SIGTTIN); the shell reads it.
+    t.Type("ls\r");
+    ASSERT_TRUE(p.Stopped());
+    EXPECT_TRUE(SameSettings(t.Settings(), shells));
+    tcflush(t.slave(), TCIFLUSH);
     t.Set(initial);  // the shell puts back the job's settings
     p.Foreground();
     EXPECT_EQ(t.Until(kPrompt), "\r\n" + kPrompt);
