@@ -87,6 +87,20 @@ std::string_view Plain(std::string_view name, std::span<char> buffer) {
   return {buffer.data(), size};
 }
 
+// How many bytes the character at the start of `text` has: 2 to 4 for a
+// whole UTF-8 character, 1 for anything else.
+std::size_t CharacterLength(std::string_view text) {
+  const unsigned char lead = text[0];
+  const std::size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                             : lead >= 0xe0 && lead <= 0xef ? 3
+                             : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                            : 1;
+  if (length > text.size()) return 1;
+  for (std::size_t i = 1; i < length; ++i)
+    if ((text[i] & 0xc0) != 0x80) return 1;
+  return length;
+}
+
 // A number from 1 to `count`, or a name that `by_name` knows; 0 for neither.
 std::int32_t Choice(std::string_view argument, std::int32_t count,
                     std::int32_t (*by_name)(std::string_view)) {
@@ -140,35 +154,29 @@ void Explain(const Request& request) {
 
 const char* Quote(std::string_view argument, std::span<char, kQuotedSize> out) {
   std::size_t used = 0;
-  int continuing = 0;  // bytes still due in the UTF-8 character under way
-  for (std::size_t i = 0; i < argument.size(); ++i) {
-    if (i >= kShown && continuing == 0) {
+  auto escape = [&](unsigned char c) {
+    std::snprintf(&out[used], 5, "\\x%02x", c);
+    used += 4;
+  };
+  for (std::size_t i = 0; i < argument.size();) {
+    if (i >= kShown) {
       for (char c : {'.', '.', '.'}) out[used++] = c;
       break;
     }
     const unsigned char c = argument[i];
-    const bool c1_in_utf8 = c == 0xc2 && i + 1 < argument.size() &&
-                            (argument[i + 1] & 0xe0) == 0x80;
-    const bool stray = c >= 0x80 && c <= 0x9f && continuing == 0;
-    if (c < 0x20 || c == 0x7f || c1_in_utf8 || stray) {
-      for (std::size_t end = i + (c1_in_utf8 ? 1 : 0); i <= end; ++i) {
-        std::snprintf(&out[used], 5, "\\x%02x",
-                      static_cast<unsigned char>(argument[i]));
-        used += 4;
+    const std::size_t length = CharacterLength(argument.substr(i));
+    // U+0080 to U+009F are the C1 controls in UTF-8; a byte 0x80 to 0x9f
+    // outside a whole UTF-8 character is a C1 control of its own.
+    const bool control =
+        length == 1
+            ? c < 0x20 || (c >= 0x7f && c <= 0x9f)
+            : c == 0xc2 && static_cast<unsigned char>(argument[i + 1]) < 0xa0;
+    for (std::size_t end = i + length; i < end; ++i) {
+      if (control) {
+        escape(argument[i]);
+      } else {
+        out[used++] = argument[i];
       }
-      --i;
-      continuing = 0;
-      continue;
-    }
-    out[used++] = static_cast<char>(c);
-    if (continuing > 0 && (c & 0xc0) == 0x80) {
-      --continuing;
-    } else {
-      continuing = c > 0xf4    ? 0
-                   : c >= 0xf0 ? 3
-                   : c >= 0xe0 ? 2
-                   : c >= 0xc2 ? 1
-                               : 0;
     }
   }
   out[used] = '\0';
