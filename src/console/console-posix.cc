@@ -293,12 +293,16 @@ Facts Start() {
   const char* term = std::getenv("TERM");
   facts.can_clear = !(term && std::strcmp(term, "dumb") == 0);
   facts.utf8 = IsUtf8Locale();
-  std::setlocale(LC_MESSAGES, "");  // strerror in the user's language
   for (int sig = 1; sig <= SIGRTMAX; ++sig)
     if (Ends(sig)) Catch(sig, OnEndingSignal);
   for (int sig : kStopSignals) Catch(sig, OnStop);
   Catch(SIGCONT, OnContinue);
   return facts;
+}
+
+const char* Reason(int error) {
+  std::setlocale(LC_MESSAGES, "");
+  return std::strerror(error);
 }
 
 long ReadInput(char* buffer, std::size_t size) {

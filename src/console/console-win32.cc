@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "console/platform.h"
 
@@ -114,6 +115,8 @@ Facts Start() {
   facts.can_clear = true;
   return facts;
 }
+
+const char* Reason(int error) { return std::strerror(error); }
 
 long ReadInput(char* buffer, std::size_t size) {
   for (;;) {

@@ -33,13 +33,16 @@ struct Output {
 // know whether the next byte is already here or has to be waited for. It
 // grows to hold whatever the pause takes in, a paste of any size.
 struct Input {
-  Bytes bytes;            // bytes.data[next] on are not yet taken
-  std::size_t next = 0;   // the next byte to take
-  std::size_t shown = 0;  // held bytes from here to `hidden_end` were never
-  std::size_t hidden_end = 0;  // on the screen: each answer taken is echoed
-  bool from_memory = false;    // the bytes are the caller's: nothing refills
-  bool started = false;        // the first bytes have come (a byte-order mark)
-  bool ended = false;          // the end of input has been read
+  Bytes bytes;           // bytes.data[next] on are not yet taken
+  std::size_t next = 0;  // the next byte to take
+  // The bytes from `shown` to `hidden_end` were held over the pause and never
+  // seen on the screen (typed with echo off, or cleared away since): each
+  // answer taken from them is echoed.
+  std::size_t shown = 0;
+  std::size_t hidden_end = 0;
+  bool from_memory = false;  // memory mode: the bytes given are all there is
+  bool started = false;      // the first bytes have come (a byte-order mark)
+  bool ended = false;        // the end of input has been read
 };
 
 struct Sides {
@@ -58,7 +61,7 @@ Sides sides;
   if (sides.output_is_terminal && output.line_open) platform::WriteOutput("\n");
   char line[256];
   std::snprintf(line, sizeof line, "gammalune: %s: %s\n", what,
-                std::strerror(error));
+                platform::Reason(error));
   WriteError(line);
   std::_Exit(1);
 }
@@ -203,12 +206,26 @@ Read ReadDigits(std::int32_t& value) {
   return Read::kNumber;
 }
 
+// Forgets all input: what follows is read afresh, or is `text` alone.
+void ResetInput(bool from_memory, std::string_view text = {}) {
+  input.bytes.size = 0;
+  if (from_memory) {
+    if (!Reserve(input.bytes, text.size() + 1)) FailMemory();
+    if (!text.empty()) std::memcpy(input.bytes.data, text.data(), text.size());
+    input.bytes.size = text.size();
+  }
+  input.next = input.shown = input.hidden_end = 0;
+  input.from_memory = from_memory;
+  input.started = input.ended = false;
+  SkipByteOrderMark();
+}
+
 }  // namespace
 
 void Start() {
   const platform::Facts facts = platform::Start();
   output = Output{0, nullptr, facts.utf8, false};
-  input.next = input.bytes.size = input.shown = input.hidden_end = 0;
+  ResetInput(false);
   sides.interactive = facts.input_is_terminal && facts.output_is_terminal;
   sides.clears = sides.interactive && facts.can_clear;
   sides.output_is_terminal = facts.output_is_terminal;
@@ -216,14 +233,7 @@ void Start() {
 
 void UseMemory(std::string_view text, std::FILE* memory, bool utf8) {
   output = Output{0, memory, utf8, false};
-  input.bytes.size = 0;
-  if (!Reserve(input.bytes, text.size() + 1)) FailMemory();
-  if (!text.empty()) std::memcpy(input.bytes.data, text.data(), text.size());
-  input.bytes.size = text.size();
-  input.next = input.shown = input.hidden_end = 0;
-  input.from_memory = true;
-  input.started = input.ended = false;
-  SkipByteOrderMark();
+  ResetInput(true, text);
   sides = Sides{};
 }
 

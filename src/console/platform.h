@@ -16,9 +16,12 @@ struct Facts {
   bool utf8 = false;       // the locale's encoding is UTF-8
 };
 
-// Asks the platform once, and installs what keeps the terminal safe. Error
-// messages from the system follow the user's language from here on.
+// Asks the platform once, and installs what keeps the terminal safe.
 Facts Start();
+
+// What the system says of `error`, in the user's language where the system
+// has it (set only now: a run without errors never pays for it).
+const char* Reason(int error);
 
 // Reads what standard input has, waiting for at least one byte. Returns the
 // count, 0 at the end of input, -1 on an error (errno tells which).
