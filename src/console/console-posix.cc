@@ -293,10 +293,14 @@ Facts Start() {
   const char* term = std::getenv("TERM");
   facts.can_clear = !(term && std::strcmp(term, "dumb") == 0);
   facts.utf8 = IsUtf8Locale();
-  for (int sig = 1; sig <= SIGRTMAX; ++sig)
-    if (Ends(sig)) Catch(sig, OnEndingSignal);
-  for (int sig : kStopSignals) Catch(sig, OnStop);
-  Catch(SIGCONT, OnContinue);
+  // Only the pause changes the terminal, and it runs only when both sides
+  // are terminals: a piped run has nothing to put back, nor a signal to take.
+  if (facts.input_is_terminal && facts.output_is_terminal) {
+    for (int sig = 1; sig <= SIGRTMAX; ++sig)
+      if (Ends(sig)) Catch(sig, OnEndingSignal);
+    for (int sig : kStopSignals) Catch(sig, OnStop);
+    Catch(SIGCONT, OnContinue);
+  }
   return facts;
 }
 
