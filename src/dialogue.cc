@@ -1,9 +1,13 @@
 #include "dialogue.h"
 
+#include <array>
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "console/console.h"
 #include "harmony/modes.h"
+#include "harmony/notes.h"
 
 std::int32_t TONALITE = 0;
 std::int32_t MODE = 0;
@@ -42,6 +46,69 @@ constexpr std::string_view kModeTitle = "\nMode de la gamme :\n\n";
 constexpr std::string_view kModeQuestion = "\nEntrez le mode de la gamme : ";
 // clang-format on
 
+// Each screen of questions is its texts joined at compile time, so that it
+// goes out as one piece. None holds the byte 0x82: they leave as they are.
+constexpr std::array kKeyTexts = {kWelcome, kIntroduction, kKeyTitle, kKeyMenu,
+                                  kKeyQuestion};
+
+constexpr auto kModeTexts = [] {
+  std::array<std::string_view, std::size(kModes) + 2> texts;
+  texts.front() = kModeTitle;
+  for (std::size_t i = 0; i < std::size(kModes); ++i)
+    texts[i + 1] = kModes[i].menu_line;
+  texts.back() = kModeQuestion;
+  return texts;
+}();
+
+template <std::size_t kCount>
+constexpr std::size_t TotalSize(
+    const std::array<std::string_view, kCount>& texts) {
+  std::size_t size = 0;
+  for (std::string_view text : texts) size += text.size();
+  return size;
+}
+
+template <std::size_t kSize, std::size_t kCount>
+constexpr std::array<char, kSize> Join(
+    const std::array<std::string_view, kCount>& texts) {
+  std::array<char, kSize> joined{};
+  std::size_t at = 0;
+  for (std::string_view text : texts)
+    for (char c : text) joined[at++] = c;
+  return joined;
+}
+
+constexpr auto kKeyScreen = Join<TotalSize(kKeyTexts)>(kKeyTexts);
+constexpr auto kModeScreen = Join<TotalSize(kModeTexts)>(kModeTexts);
+
+// The report of each pair of the menus, made on first use as the bytes that
+// leave the program: a report asked for again costs one copy. Keys outside
+// the menus (any number is taken) are written afresh each time.
+struct Made {
+  char* bytes = nullptr;
+  std::size_t size = 0;
+};
+Made made[SI][PHRYGIAN];
+console::Bytes scratch;  // where a report is made before it is kept
+
+void Rapporter(std::int32_t tonalite, std::int32_t mode) {
+  if (tonalite < DO || tonalite > SI || mode < MAJEUR || mode > PHRYGIAN)
+    return Magammecontient(tonalite, mode);
+  Made& report = made[tonalite - DO][mode - MAJEUR];
+  if (!report.bytes) {
+    scratch.size = 0;
+    console::StartRecording(scratch);
+    Magammecontient(tonalite, mode);
+    console::StopRecording();
+    report.bytes = static_cast<char*>(std::malloc(scratch.size));
+    if (!report.bytes)  // no room to keep it: it goes out all the same
+      return console::WriteRendered({scratch.data, scratch.size});
+    std::memcpy(report.bytes, scratch.data, scratch.size);
+    report.size = scratch.size;
+  }
+  console::WriteRendered({report.bytes, report.size});
+}
+
 // Stores a number read into `setting`, keeping the old value when the answer
 // holds none. False at the end of input.
 bool Lire(std::int32_t& setting) {
@@ -61,21 +128,15 @@ bool Lire(std::int32_t& setting) {
 }  // namespace
 
 bool DemanderLaGamme() {
-  console::Write(kWelcome);
-  console::Write(kIntroduction);
-  console::Write(kKeyTitle);
-  console::Write(kKeyMenu);
-  console::Write(kKeyQuestion);
+  console::WriteRendered({kKeyScreen.data(), kKeyScreen.size()});
   if (!Lire(TONALITE)) return false;
-  console::Write(kModeTitle);
-  for (const Mode& mode : kModes) console::Write(mode.menu_line);
-  console::Write(kModeQuestion);
+  console::WriteRendered({kModeScreen.data(), kModeScreen.size()});
   return Lire(MODE);
 }
 
 void Dialoguer() {
   while (DemanderLaGamme()) {
-    Magammecontient(TONALITE, MODE);
+    Rapporter(TONALITE, MODE);
     // Whatever stopped a read on this line must not answer the next pass.
     console::SkipLine();
     console::Pause();

@@ -18,13 +18,14 @@ constexpr std::string_view kPausePrompt =
 // Output collects in `pending` and goes out in large pieces, when the buffer
 // is full and wherever someone may be waiting for it: a write for each small
 // piece of a report would cost more than making its bytes. The byte 0x82 is
-// rendered for the locale as a piece leaves, one scan for many texts.
+// rendered for the locale as a text comes in, so `pending` holds the bytes as
+// they leave.
 char pending[1 << 16];
-char rendered[2 * sizeof pending];
 
 struct Output {
   std::size_t used = 0;         // bytes held in `pending`
   std::FILE* memory = nullptr;  // in memory mode, where output goes instead
+  Bytes* recording = nullptr;   // where output goes instead while recorded
   bool utf8 = false;            // render 0x82 as UTF-8
   bool line_open = false;       // what went out last does not end a line
 };
@@ -78,29 +79,14 @@ void WriteRaw(std::string_view bytes) {
 }
 
 void Drain() {
-  const char* bytes = pending;
-  std::size_t size = output.used;
+  const std::size_t size = output.used;
   output.used = 0;
-  if (output.utf8) {
-    char* to = rendered;
-    for (const char *from = pending, *stop = pending + size; from != stop;) {
-      const void* found = std::memchr(from, '\x82', stop - from);
-      const char* cut = found ? static_cast<const char*>(found) : stop;
-      to = std::copy(from, cut, to);
-      if (cut == stop) break;
-      *to++ = '\xc3';
-      *to++ = '\xa9';
-      from = cut + 1;
-    }
-    bytes = rendered;
-    size = to - rendered;
-  }
   if (size == 0) return;
   if (output.memory) {
-    if (std::fwrite(bytes, 1, size, output.memory) != size) FailWrite();
+    if (std::fwrite(pending, 1, size, output.memory) != size) FailWrite();
     return;
   }
-  WriteRaw({bytes, size});
+  WriteRaw({pending, size});
 }
 
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
@@ -178,27 +164,39 @@ bool IsSpace(int c) {
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
+// The next byte, left unread, or EOF; the buffer is refilled only when it
+// has none left.
+int Peek() {
+  if (input.next == input.bytes.size && !Fill()) return EOF;
+  return static_cast<unsigned char>(input.bytes.data[input.next]);
+}
+
 // The number read itself; see ReadNumber.
 Read ReadDigits(std::int32_t& value) {
-  auto at = [] { return input.bytes.data[input.next]; };
-  while (PeekByte() != EOF && IsSpace(at())) ++input.next;
-  if (PeekByte() == EOF) return Read::kEndOfInput;
+  int c = Peek();
+  while (c != EOF && IsSpace(c)) {
+    ++input.next;
+    c = Peek();
+  }
+  if (c == EOF) return Read::kEndOfInput;
 
   bool negative = false;
-  if (at() == '+' || at() == '-') {
-    negative = at() == '-';
+  if (c == '+' || c == '-') {
+    negative = c == '-';
     ++input.next;
-    if (PeekByte() == EOF) return Read::kEndOfInput;
+    c = Peek();
+    if (c == EOF) return Read::kEndOfInput;
   }
-  if (!IsDigit(at())) return Read::kNoNumber;
+  if (!IsDigit(c)) return Read::kNoNumber;
 
   // The magnitude stops growing just past what 32 bits can hold.
   constexpr std::int64_t kCap = std::int64_t{INT32_MAX} + 1;
   std::int64_t magnitude = 0;
-  while (PeekByte() != EOF && IsDigit(at())) {
-    magnitude = magnitude * 10 + (at() - '0');
+  while (c != EOF && IsDigit(c)) {
+    magnitude = magnitude * 10 + (c - '0');
     if (magnitude > kCap) magnitude = kCap;
     ++input.next;
+    c = Peek();
   }
   value = negative ? static_cast<std::int32_t>(-magnitude)
                    : static_cast<std::int32_t>(magnitude == kCap ? INT32_MAX
@@ -224,7 +222,7 @@ void ResetInput(bool from_memory, std::string_view text = {}) {
 
 void Start() {
   const platform::Facts facts = platform::Start();
-  output = Output{0, nullptr, facts.utf8, false};
+  output = Output{0, nullptr, nullptr, facts.utf8, false};
   ResetInput(false);
   sides.interactive = facts.input_is_terminal && facts.output_is_terminal;
   sides.clears = sides.interactive && facts.can_clear;
@@ -232,12 +230,31 @@ void Start() {
 }
 
 void UseMemory(std::string_view text, std::FILE* memory, bool utf8) {
-  output = Output{0, memory, utf8, false};
+  output = Output{0, memory, nullptr, utf8, false};
   ResetInput(true, text);
   sides = Sides{};
 }
 
 void Write(std::string_view text) {
+  if (!output.utf8) return WriteRendered(text);
+  for (;;) {
+    const std::size_t accent = text.find('\x82');
+    WriteRendered(text.substr(0, accent));
+    if (accent == text.npos) return;
+    WriteRendered("\xc3\xa9");
+    text.remove_prefix(accent + 1);
+  }
+}
+
+void WriteRendered(std::string_view text) {
+  if (output.recording) {
+    if (!Reserve(*output.recording, text.size())) FailMemory();
+    if (!text.empty())
+      std::memcpy(output.recording->data + output.recording->size, text.data(),
+                  text.size());
+    output.recording->size += text.size();
+    return;
+  }
   const char* bytes = text.data();
   std::size_t size = text.size();
   while (size > sizeof pending - output.used) {
@@ -253,6 +270,10 @@ void Write(std::string_view text) {
   output.used += size;
 }
 
+void StartRecording(Bytes& into) { output.recording = &into; }
+
+void StopRecording() { output.recording = nullptr; }
+
 void Flush() {
   Drain();
   if (output.memory && std::fflush(output.memory) != 0) FailWrite();
@@ -260,10 +281,7 @@ void Flush() {
 
 void WriteError(std::string_view line) { platform::WriteError(line); }
 
-int PeekByte() {
-  return Fill() ? static_cast<unsigned char>(input.bytes.data[input.next])
-                : EOF;
-}
+int PeekByte() { return Peek(); }
 
 Read ReadNumber(std::int32_t& value) {
   // A question on a terminal stays in view while its answer is read.
@@ -274,8 +292,9 @@ Read ReadNumber(std::int32_t& value) {
 }
 
 void SkipLine() {
-  while (PeekByte() != EOF) {
-    if (IsLineEnd(input.bytes.data[input.next++])) return;
+  for (int c = Peek(); c != EOF; c = Peek()) {
+    ++input.next;
+    if (IsLineEnd(static_cast<char>(c))) return;
   }
 }
 

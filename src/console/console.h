@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "console/bytes.h"
+
 namespace console {
 
 // Asks the platform, once, whether standard input and output are terminals and
@@ -23,6 +25,16 @@ void UseMemory(std::string_view input, std::FILE* output, bool utf8);
 // pause and the clear flush it first, and so does every number read when
 // output is a terminal.
 void Write(std::string_view text);
+
+// Writes bytes already in the form that leaves the program: recorded output,
+// or a text without the byte 0x82. One copy, no scan.
+void WriteRendered(std::string_view bytes);
+
+// From StartRecording to StopRecording, output is appended to `into`, as it
+// would leave the program, instead of going out; WriteRendered sends it later
+// as often as it is wanted.
+void StartRecording(Bytes& into);
+void StopRecording();
 
 // Pushes held output out. A failed write ends the program with status 1 and a
 // line on stderr; so does a failed read. The line starts a line of its own

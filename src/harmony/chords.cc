@@ -1,5 +1,6 @@
 #include "harmony/chords.h"
 
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -133,17 +134,63 @@ constexpr DegreeGroup kCatalogue[] = {
     {7, kDegree5}, {9, kDegree6}, {11, kDegree7},
 };
 
+constexpr std::string_view kLineStart = "Un accord de ";
+constexpr std::size_t kNameSize = 3;  // the note-name field, at most
+
+// The longest listing: every line with a whole name, a line feed after each
+// degree and one more at the end.
+constexpr std::size_t kListingSize = [] {
+  std::size_t size = 1;
+  for (const DegreeGroup& group : kCatalogue) {
+    for (std::string_view suffix : group.suffixes)
+      size += kLineStart.size() + kNameSize + suffix.size();
+    size += 1;
+  }
+  return size;
+}();
+
+struct Listing {
+  char text[kListingSize];
+  std::size_t size = 0;  // 0 until put together
+};
+
+void Append(char*& to, std::string_view text) {
+  std::memcpy(to, text.data(), text.size());
+  to += text.size();
+}
+
+// Puts the listing of `tonalite` together in memory, to be written in one
+// piece: 270 small writes would cost more than the bytes.
+void PutTogether(std::int32_t tonalite, Listing& listing) {
+  char* to = listing.text;
+  for (const DegreeGroup& group : kCatalogue) {
+    const std::string_view name =
+        NomDeNote(NoteAuDessus(tonalite, group.offset));
+    for (std::string_view suffix : group.suffixes) {
+      Append(to, kLineStart);
+      Append(to, name);
+      Append(to, suffix);
+    }
+    *to++ = '\n';
+  }
+  *to++ = '\n';
+  listing.size = to - listing.text;
+}
+
+// The listings of the keys the dialogue asks for again and again, every
+// parent key of the menus among them, each put together on first use.
+constexpr std::int32_t kKeysKept = 24;
+Listing kept[kKeysKept];
+
 }  // namespace
 
 void EcrireLesAccords(std::int32_t tonalite) {
-  for (const DegreeGroup& group : kCatalogue) {
-    const std::int32_t root = NoteAuDessus(tonalite, group.offset);
-    for (std::string_view suffix : group.suffixes) {
-      console::Write("Un accord de ");
-      Rapportafonda(root);
-      console::Write(suffix);
-    }
-    console::Write("\n");
+  if (tonalite < DO || tonalite >= DO + kKeysKept) {
+    Listing listing;
+    PutTogether(tonalite, listing);
+    return console::Write({listing.text, listing.size});
   }
-  console::Write("\n");
+  Listing& listing = kept[tonalite - DO];
+  if (listing.size == 0) PutTogether(tonalite, listing);
+  console::Write({listing.text, listing.size});
 }
