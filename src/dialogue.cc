@@ -135,6 +135,13 @@ bool DemanderLaGamme() {
 }
 
 void Dialoguer() {
+  // The reports kept are in the form of the console of the run before, if any.
+  for (auto& reports : made) {
+    for (Made& report : reports) {
+      std::free(report.bytes);
+      report = Made{};
+    }
+  }
   while (DemanderLaGamme()) {
     Rapporter(TONALITE, MODE);
     // Whatever stopped a read on this line must not answer the next pass.

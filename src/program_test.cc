@@ -59,6 +59,14 @@ TEST(Program, WritesWholeTranscriptsAndStopsAtTheEndOfInput) {
        Pass() + Report10And2() + Pass() + Report10And2() + End()},
       {"all 84 menu pairs, more than the output buffer holds", all.answers,
        all.transcript},
+      // A report of the menus is kept once made; the same names outside the
+      // menus (13 and 25 are named as 1) are not it.
+      {"menu keys and keys outside the menus, alternating",
+       "1 3\n13 3\n1 3\n25 3\n1 3\n13 3\n0 3\n1 8\n1 3\n",
+       Pass() + Report(1, 3) + Pass() + Report(13, 3) + Pass() + Report(1, 3) +
+           Pass() + Report(25, 3) + Pass() + Report(1, 3) + Pass() +
+           Report(13, 3) + Pass() + Report(0, 3) + Pass() + Report(1, 8) +
+           Pass() + Report(1, 3) + End()},
   };
   for (const auto& c : cases) {
     const Outcome run = RunProgram(c.input);
@@ -68,8 +76,10 @@ TEST(Program, WritesWholeTranscriptsAndStopsAtTheEndOfInput) {
   }
 }
 
+// Asked twice: the second report is the one kept, rendered for the locale.
 TEST(Program, WritesTheAccentAsTheLocaleWants) {
-  const std::string transcript = Pass() + Report10And2() + End();
+  const std::string transcript =
+      Pass() + Report10And2() + Pass() + Report10And2() + End();
   const struct {
     std::vector<std::string> env;
     std::string transcript;
@@ -89,7 +99,7 @@ TEST(Program, WritesTheAccentAsTheLocaleWants) {
       {{"LANG=zz_ZZ"}, transcript},
   };
   for (const auto& c : cases) {
-    const Outcome run = RunProgram("10\n2\n", c.env);
+    const Outcome run = RunProgram("10\n2\n10\n2\n", c.env);
     EXPECT_EQ(run.out, c.transcript) << ::testing::PrintToString(c.env);
     EXPECT_EQ(run.status, 0);
   }
