@@ -156,6 +156,21 @@ void AwaitReady(int fd, short events) {
   }
 }
 
+// Writes all of `bytes` to `fd`, waiting while it is full; false on an error.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n >= 0) {
+      bytes.remove_prefix(n);
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      AwaitReady(fd, POLLOUT);
+    } else if (errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
+}
+
 long NowMs() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
@@ -322,31 +337,10 @@ long ReadInput(char* buffer, std::size_t size) {
 }
 
 bool WriteOutput(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n >= 0) {
-      bytes.remove_prefix(n);
-    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      AwaitReady(STDOUT_FILENO, POLLOUT);
-    } else if (errno != EINTR) {
-      return false;
-    }
-  }
-  return true;
+  return WriteAll(STDOUT_FILENO, bytes);
 }
 
-void WriteError(std::string_view line) {
-  while (!line.empty()) {
-    const ssize_t n = write(STDERR_FILENO, line.data(), line.size());
-    if (n >= 0) {
-      line.remove_prefix(n);
-    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      AwaitReady(STDERR_FILENO, POLLOUT);
-    } else if (errno != EINTR) {
-      return;
-    }
-  }
-}
+void WriteError(std::string_view line) { WriteAll(STDERR_FILENO, line); }
 
 Status Pause(std::string_view prompt, Bytes& held, bool& echoes) {
   echoes = false;

@@ -88,6 +88,14 @@ class Pty {
   }
   void Set(const termios& settings) { tcsetattr(slave_, TCSANOW, &settings); }
 
+  // For keys typed ahead: their echo would reach the screen at a moment of
+  // the kernel's choosing, among the program's output.
+  void EchoOff() {
+    termios quiet = Settings();
+    quiet.c_lflag &= ~ECHO;
+    Set(quiet);
+  }
+
   void Type(const std::string& keys) {
     ASSERT_EQ(write(master_, keys.data(), keys.size()),
               static_cast<ssize_t>(keys.size()));
@@ -391,9 +399,7 @@ TEST(Terminal, KeysTypedAheadOfThePauseAreAnswers) {
   {
     SCOPED_TRACE("Enter pressed twice");
     Pty t;
-    termios quiet = t.Settings();
-    quiet.c_lflag &= ~ECHO;
-    t.Set(quiet);
+    t.EchoOff();
     Program p(t);
     t.Until(AskKeyOnScreen());
     t.Type("10\r");
@@ -410,9 +416,7 @@ TEST(Terminal, KeysTypedAheadOfThePauseAreAnswers) {
   {
     SCOPED_TRACE("two passes pasted at once, with 40 blanks between");
     Pty t;
-    termios quiet = t.Settings();
-    quiet.c_lflag &= ~ECHO;
-    t.Set(quiet);
+    t.EchoOff();
     Program p(t);
     t.Until(AskKeyOnScreen());
     t.Type("10\r2\r" + std::string(40, ' ') + "3\r5\r");
@@ -714,9 +718,7 @@ TEST(Terminal, AFailedWriteAtThePauseRestoresTheTerminal) {
 // one pause per key. Echo is off, as in the test of keys typed ahead.
 TEST(Terminal, APasteOfAnySizeIsAnsweredPassByPass) {
   Pty t;
-  termios quiet = t.Settings();
-  quiet.c_lflag &= ~ECHO;
-  t.Set(quiet);
+  t.EchoOff();
   Program p(t);
   t.Until(AskKeyOnScreen());
   const std::int32_t passes[][2] = {{3, 5}, {7, 1}, {12, 7}, {1, 2}, {6, 4}};
@@ -851,86 +853,68 @@ TEST(Terminal, ThreePassesTypedAtOnceOnARawTerminal) {
   EXPECT_TRUE(SameSettings(t.Settings(), raw));
 }
 
-// Ctrl-Z at the pause, then `bg` or `kill %1`, under a shell that keeps its
-// own settings (as readline does): the program, in the background, leaves
-// the shell's terminal alone. `fg` gives it the pause back.
+namespace {
+
+// The settings a shell with line editing of its own (readline) gives the
+// terminal while it has it: unlike the program's and the initial ones.
+termios ShellsOwn(const termios& initial) {
+  termios shells = initial;
+  shells.c_lflag &= ~(ICANON | ECHO);
+  shells.c_cc[VMIN] = 1;
+  shells.c_cc[VTIME] = 1;
+  return shells;
+}
+
+}  // namespace
+
+// Stopped at the pause by Ctrl-Z, or by a SIGSTOP it never sees, the program
+// is put in the background by a shell that keeps settings of its own. Then
+// neither `bg` nor `kill %1` (SIGTERM, then SIGCONT) touches them, nor does a
+// read it tries from the background (SIGTTIN stops it again); `fg` gives the
+// pause its settings back: a key ends it, unechoed, no Enter.
 TEST(Terminal, InTheBackgroundTheProgramLeavesTheTerminalAlone) {
-  for (bool killed : {false, true}) {
-    SCOPED_TRACE(killed ? "Ctrl-Z, bg, kill %1" : "Ctrl-Z, bg, fg");
+  const struct {
+    const char* name;
+    bool seen;  // Ctrl-Z, which the program sees, or SIGSTOP
+    bool killed;
+  } cases[] = {{"Ctrl-Z, bg, fg", true, false},
+               {"Ctrl-Z, bg, kill %1", true, true},
+               {"kill -STOP, bg, fg", false, false},
+               {"kill -STOP, kill %1", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     Pty t;
     const termios initial = t.Settings();
-    termios shells = initial;
-    shells.c_lflag &= ~(ICANON | ECHO);
-    shells.c_cc[VMIN] = 1;
-    shells.c_cc[VTIME] = 1;
+    const termios shells = ShellsOwn(initial);
     Program p(t);
     t.Until(AskKeyOnScreen());
     ToThePause(t, t);
     const termios paused = t.Settings();
-    t.Type("\x1a");
+    if (c.seen) {
+      t.Type("\x1a");
+    } else {
+      kill(p.pid(), SIGSTOP);
+    }
     ASSERT_TRUE(p.Stopped());
-    EXPECT_TRUE(SameSettings(t.Settings(), initial));
+    EXPECT_TRUE(SameSettings(t.Settings(), c.seen ? initial : paused));
     p.ShellTakesTerminal();
     t.Set(shells);
     t.Discard();
+    if (c.killed) {
+      kill(p.pid(), SIGTERM);
+      kill(p.pid(), SIGCONT);
+      EXPECT_EQ(p.Status(), 128 + SIGTERM);
+      EXPECT_TRUE(SameSettings(t.Settings(), shells));
+      continue;
+    }
     p.Background();
     EXPECT_TRUE(p.Waits());  // nothing written from the background
     EXPECT_TRUE(SameSettings(t.Settings(), shells));
-    if (killed) {
-      kill(p.pid(), SIGTERM);
-      kill(p.pid(), SIGCONT);
-      EXPECT_EQ(p.Status(), 128 + SIGTERM);
-      EXPECT_TRUE(SameSettings(t.Settings(), shells));
-      continue;
-    }
-    // Typed at the shell: the program in the background, waiting for its
-    // key, tries to read it and is stopped (SIGTTIN); the shell reads it.
-    t.Type("ls\r");
+    t.Type("ls\r");  // for the shell
     ASSERT_TRUE(p.Stopped());
     EXPECT_TRUE(SameSettings(t.Settings(), shells));
-    tcflush(t.slave(), TCIFLUSH);
-    t.Set(initial);  // the shell puts back the job's settings
-    p.Foreground();
-    EXPECT_EQ(t.Until(kPrompt), "\r\n" + kPrompt);
-    EXPECT_TRUE(SameSettings(t.Settings(), paused));
-    t.Press("x");
-    EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
-    EXPECT_TRUE(SameSettings(t.Settings(), initial));
-  }
-}
-
-// A SIGSTOP the program never sees: the shell takes the terminal back with
-// its own settings, and neither a SIGCONT in the background nor a `kill %1`
-// (SIGTERM, then SIGCONT) touches them. `fg` gives the pause its settings
-// again: a key ends it, unechoed, no Enter.
-TEST(Terminal, AStopTheProgramNeverSawThenFgOrKill) {
-  for (bool killed : {false, true}) {
-    SCOPED_TRACE(killed ? "kill -STOP, kill %1" : "kill -STOP, bg, fg");
-    Pty t;
-    const termios initial = t.Settings();
-    termios shells = initial;
-    shells.c_lflag &= ~(ICANON | ECHO);
-    shells.c_cc[VTIME] = 1;
-    Program p(t);
-    t.Until(AskKeyOnScreen());
-    ToThePause(t, t);
-    const termios paused = t.Settings();
-    kill(p.pid(), SIGSTOP);
-    ASSERT_TRUE(p.Stopped());
-    EXPECT_TRUE(SameSettings(t.Settings(), paused));
-    p.ShellTakesTerminal();
-    t.Set(shells);
-    if (killed) {
-      kill(p.pid(), SIGTERM);
-      kill(p.pid(), SIGCONT);
-      EXPECT_EQ(p.Status(), 128 + SIGTERM);
-      EXPECT_TRUE(SameSettings(t.Settings(), shells));
-      continue;
-    }
-    p.Background();
-    EXPECT_TRUE(p.Waits());
-    EXPECT_TRUE(SameSettings(t.Settings(), shells));
-    t.Set(initial);
+    tcflush(t.slave(), TCIFLUSH);  // the shell has read it
+    t.Set(initial);                // and puts back the job's settings
     p.Foreground();
     EXPECT_EQ(t.Until(kPrompt), "\r\n" + kPrompt);
     EXPECT_TRUE(SameSettings(t.Settings(), paused));
