@@ -155,6 +155,7 @@ struct Listing {
 };
 
 void Append(char*& to, std::string_view text) {
+  if (text.empty()) return;  // a root with no name: no bytes, maybe no data
   std::memcpy(to, text.data(), text.size());
   to += text.size();
 }
