@@ -124,6 +124,62 @@ constexpr std::string_view kDegree7[] = {
 
 // clang-format on
 
+// The meaning of each catalogue text. Where a text could be read two ways,
+// the common reading: an 11th chord is the whole stack of thirds up to the
+// 11th; a 13th leaves out the 11th when its third is major (it would clash)
+// and keeps it on a minor third; "augsus4" is a suspended fourth with a raised
+// fifth; "MajB5" is a major triad with a lowered fifth; "fifth 9th" is a
+// power chord with an added ninth.
+// clang-format off
+constexpr Formula kFormulas[] = {
+    {" majeur.\n",             "",          "1 3 5"},
+    {" majeur 7th.\n",         "maj7",      "1 3 5 7"},
+    {" majeur 9th.\n",         "maj9",      "1 3 5 7 9"},
+    {" fifth.\n",              "5",         "1 5"},
+    {" fifth 9th.\n",          "5add9",     "1 5 9"},
+    {" suspended 2.\n",        "sus2",      "1 2 5"},
+    {" suspended 4.\n",        "sus4",      "1 4 5"},
+    {" ADVANCED 6.\n",         "6",         "1 3 5 6"},
+    {" ADVANCED 6add9.\n",     "6add9",     "1 3 5 6 9"},
+    {" ADVANCED 6sus4.\n",     "6sus4",     "1 4 5 6"},
+    {" ADVANCED add9.\n",      "add9",      "1 3 5 9"},
+    {" ADVANCED Maj11.\n",     "maj11",     "1 3 5 7 9 11"},
+    {" ADVANCED Maj13.\n",     "maj13",     "1 3 5 7 9 13"},
+    {" ADVANCED Maj7add13.\n", "maj7add13", "1 3 5 7 13"},
+    {" ADVANCED Maj9sus4.\n",  "maj9sus4",  "1 4 5 7 9"},
+    {" mineur.\n",             "m",         "1 b3 5"},
+    {" mineur 7th.\n",         "m7",        "1 b3 5 b7"},
+    {" mineur 9th.\n",         "m9",        "1 b3 5 b7 9"},
+    {" ADVANCED 7sus4.\n",     "7sus4",     "1 4 5 b7"},
+    {" ADVANCED 9sus4.\n",     "9sus4",     "1 4 5 b7 9"},
+    {" ADVANCED m11.\n",       "m11",       "1 b3 5 b7 9 11"},
+    {" ADVANCED m13.\n",       "m13",       "1 b3 5 b7 9 11 13"},
+    {" ADVANCED m6.\n",        "m6",        "1 b3 5 6"},
+    {" ADVANCED m6add9.\n",    "m6add9",    "1 b3 5 6 9"},
+    {" ADVANCED m7add11.\n",   "m7add11",   "1 b3 5 b7 11"},
+    {" ADVANCED m7add13.\n",   "m7add13",   "1 b3 5 b7 13"},
+    {" ADVANCED madd9.\n",     "madd9",     "1 b3 5 9"},
+    {" ADVANCED augsus4.\n",   "sus4#5",    "1 4 #5"},
+    {" ADVANCED m7b9.\n",      "m7b9",      "1 b3 5 b7 b9"},
+    {" ADVANCED Maj7#11.\n",   "maj7#11",   "1 3 5 7 #11"},
+    {" ADVANCED Maj7b5.\n",    "maj7b5",    "1 3 b5 7"},
+    {" ADVANCED Maj9#11.\n",   "maj9#11",   "1 3 5 7 9 #11"},
+    {" ADVANCED MajB5.\n",     "(b5)",      "1 3 b5"},
+    {" ADVANCED 11.\n",        "11",        "1 3 5 b7 9 11"},
+    {" ADVANCED 13.\n",        "13",        "1 3 5 b7 9 13"},
+    {" ADVANCED 7.\n",         "7",         "1 3 5 b7"},
+    {" ADVANCED 7add11.\n",    "7add11",    "1 3 5 b7 11"},
+    {" ADVANCED 7add13.\n",    "7add13",    "1 3 5 b7 13"},
+    {" ADVANCED 9.\n",         "9",         "1 3 5 b7 9"},
+    {" ADVANCED 9b13.\n",      "9b13",      "1 3 5 b7 9 b13"},
+    {" diminu\x82.\n",         "dim",       "1 b3 b5"},
+    {" ADVANCED m7b5.\n",      "m7b5",      "1 b3 b5 b7"},
+};
+// clang-format on
+
+// The size of each interval number in the major scale, 1 to 13.
+constexpr int kMajorSize[13] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17, 19, 21};
+
 struct DegreeGroup {
   std::int32_t offset;  // semitones from the major key up to the degree
   std::span<const std::string_view> suffixes;
@@ -184,6 +240,49 @@ constexpr std::int32_t kKeysKept = 24;
 Listing kept[kKeysKept];
 
 }  // namespace
+
+std::int32_t EcartDuGroupe(int group) { return kCatalogue[group - 1].offset; }
+
+std::span<const std::string_view> TextesDuGroupe(int group) {
+  return kCatalogue[group - 1].suffixes;
+}
+
+const Formula& FormuleDe(std::string_view text) {
+  for (const Formula& formula : kFormulas)
+    if (formula.text == text) return formula;
+  return kFormulas[0];  // not reached: the tests hold every text to one
+}
+
+bool IntervalleDuNom(std::string_view nom, Interval& interval) {
+  int alteration = 0;
+  while (!nom.empty() && (nom.front() == 'b' || nom.front() == '#')) {
+    alteration += nom.front() == '#' ? 1 : -1;
+    nom.remove_prefix(1);
+  }
+  int number = 0;
+  for (char c : nom) {
+    if (c < '0' || c > '9') return false;
+    number = number * 10 + (c - '0');
+    if (number > 13) return false;
+  }
+  if (number < 1) return false;
+  interval = {number, kMajorSize[number - 1] + alteration};
+  return true;
+}
+
+int NotesDeLaFormule(const Formula& formula, Spelled root,
+                     Spelled (&notes)[7]) {
+  int count = 0;
+  std::string_view rest = formula.intervals;
+  while (!rest.empty() && count < 7) {
+    const std::size_t blank = rest.find(' ');
+    Interval interval{1, 0};
+    IntervalleDuNom(rest.substr(0, blank), interval);
+    notes[count++] = Above(root, interval);
+    rest.remove_prefix(blank == rest.npos ? rest.size() : blank + 1);
+  }
+  return count;
+}
 
 void EcrireLesAccords(std::int32_t tonalite) {
   if (tonalite < DO || tonalite >= DO + kKeysKept) {

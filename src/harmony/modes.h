@@ -18,17 +18,18 @@ struct Mode {
   std::string_view menu_line;  // the mode's line in the mode menu
   std::string_view heading;    // follows the key's name in the heading line
   std::int32_t offset;         // semitones up from the key to the parent key
+  std::string_view name;       // its French name, as the scale views give it
 };
 
 // Mode number n is entry n - 1.
 inline constexpr Mode kModes[] = {
-    {"Majeur   : 1\n", "  majeur contient :\n\n", 0},
-    {"Mineur   : 2\n", "  mineur aeolian contient :\n\n", 3},
-    {"Dorian   : 3\n", "  dorian contient :\n\n", 10},
-    {"Locrian  : 4\n", "  locrian contient :\n\n", 1},
-    {"Lydian   : 5\n", "  lydian contient :\n\n", 7},
-    {"Mixolyd  : 6\n", "  mixolydian contient :\n\n", 5},
-    {"Phrygian : 7\n", "  phrygian contient :\n\n", 8},
+    {"Majeur   : 1\n", "  majeur contient :\n\n", 0, "majeur"},
+    {"Mineur   : 2\n", "  mineur aeolian contient :\n\n", 3, "mineur"},
+    {"Dorian   : 3\n", "  dorian contient :\n\n", 10, "dorien"},
+    {"Locrian  : 4\n", "  locrian contient :\n\n", 1, "locrien"},
+    {"Lydian   : 5\n", "  lydian contient :\n\n", 7, "lydien"},
+    {"Mixolyd  : 6\n", "  mixolydian contient :\n\n", 5, "mixolydien"},
+    {"Phrygian : 7\n", "  phrygian contient :\n\n", 8, "phrygien"},
 };
 
 struct ModeName {

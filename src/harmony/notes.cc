@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "console/console.h"
+#include "harmony/spelling.h"
 
 namespace {
 
@@ -13,25 +14,6 @@ constexpr std::string_view kNames[12] = {
 
 constexpr std::int32_t kLastNamed = 36;
 
-struct NaturalName {
-  std::string_view name;
-  std::int32_t note;
-};
-
-// The natural notes by letter and by solfege syllable; sharps and flats are
-// these with "#" or "b" after them.
-constexpr NaturalName kNaturalNames[] = {
-    {"c", DO},  {"d", RE},    {"e", MI},  {"f", FA},  {"g", SOL},
-    {"a", LA},  {"b", SI},    {"do", DO}, {"re", RE}, {"mi", MI},
-    {"fa", FA}, {"sol", SOL}, {"la", LA}, {"si", SI},
-};
-
-std::int32_t NoteNaturelle(std::string_view name) {
-  for (const NaturalName& natural : kNaturalNames)
-    if (natural.name == name) return natural.note;
-  return 0;
-}
-
 }  // namespace
 
 std::string_view NomDeNote(std::int32_t note) {
@@ -40,14 +22,8 @@ std::string_view NomDeNote(std::int32_t note) {
 }
 
 std::int32_t NoteDuNom(std::string_view nom) {
-  if (const std::int32_t natural = NoteNaturelle(nom)) return natural;
-  if (nom.size() < 2) return 0;
-  const std::int32_t note = NoteNaturelle(nom.substr(0, nom.size() - 1));
-  if (note == 0) return 0;
-  // One semitone up or down, in the same twelve: B# is C, Cb is B.
-  if (nom.back() == '#') return note == SI ? DO : note + 1;
-  if (nom.back() == 'b') return note == DO ? SI : note - 1;
-  return 0;
+  Spelled note;
+  return OrthographeDuNom(nom, note) ? DO + PitchOf(note) : 0;
 }
 
 void Rapportafonda(std::int32_t i) { console::Write(NomDeNote(i)); }

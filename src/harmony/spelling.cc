@@ -1,0 +1,193 @@
+#include "harmony/spelling.h"
+
+#include <cstdlib>
+
+#include "harmony/modes.h"
+#include "harmony/notes.h"
+
+namespace {
+
+// The pitch of each natural note, C to B: the major scale on C.
+constexpr int kNatural[7] = {0, 2, 4, 5, 7, 9, 11};
+
+constexpr std::string_view kLetters[7] = {"C", "D", "E", "F", "G", "A", "B"};
+constexpr std::string_view kSyllables[7] = {"do",  "r\x82", "mi", "fa",
+                                            "sol", "la",    "si"};
+
+struct NaturalName {
+  std::string_view name;
+  int letter;
+};
+
+// The natural notes by letter and by solfege syllable.
+constexpr NaturalName kNaturalNames[] = {
+    {"c", 0},  {"d", 1},   {"e", 2},  {"f", 3},  {"g", 4},
+    {"a", 5},  {"b", 6},   {"do", 0}, {"re", 1}, {"mi", 2},
+    {"fa", 3}, {"sol", 4}, {"la", 5}, {"si", 6},
+};
+
+// Interval names by alteration (-2 to 2) and number (1 to 7).
+// clang-format off
+constexpr std::string_view kIntervalNames[5][7] = {
+    {"bb1", "bb2", "bb3", "bb4", "bb5", "bb6", "bb7"},
+    {"b1",  "b2",  "b3",  "b4",  "b5",  "b6",  "b7"},
+    {"1",   "2",   "3",   "4",   "5",   "6",   "7"},
+    {"#1",  "#2",  "#3",  "#4",  "#5",  "#6",  "#7"},
+    {"##1", "##2", "##3", "##4", "##5", "##6", "##7"},
+};
+// clang-format on
+
+int Modulo(int value, int base) { return ((value % base) + base) % base; }
+
+// The alteration that brings `letter` to `pitch`, from -6 to 5.
+int AlterationTo(int letter, int pitch) {
+  const int up = Modulo(pitch - kNatural[letter], 12);
+  return up > 5 ? up - 12 : up;
+}
+
+int Accidentals(const Scale& scale) {
+  int count = 0;
+  for (const Spelled& note : scale.notes) count += std::abs(note.alteration);
+  return count;
+}
+
+}  // namespace
+
+int PitchOf(Spelled note) {
+  return Modulo(kNatural[note.letter] + note.alteration, 12);
+}
+
+Spelled Above(Spelled root, Interval interval) {
+  const int letter = (root.letter + interval.number - 1) % 7;
+  return {letter, AlterationTo(letter, PitchOf(root) + interval.semitones)};
+}
+
+bool OrthographeDuNom(std::string_view nom, Spelled& note) {
+  int alteration = 0;
+  if (nom.size() > 1 && (nom.back() == '#' || nom.back() == 'b')) {
+    alteration = nom.back() == '#' ? 1 : -1;
+    nom.remove_suffix(1);
+  }
+  for (const NaturalName& natural : kNaturalNames) {
+    if (natural.name == nom) {
+      note = {natural.letter, alteration};
+      return true;
+    }
+  }
+  // "b" alone is the letter B, and "bb" B flat; a name ending in "b" that is
+  // no flat is itself a natural name only as "b", already tried.
+  return false;
+}
+
+std::string_view NomEcrit(Spelled note, bool solfege, char (&out)[kNameSize]) {
+  const std::string_view base =
+      solfege ? kSyllables[note.letter] : kLetters[note.letter];
+  std::size_t size = 0;
+  for (char c : base) out[size++] = c;
+  const char sign = note.alteration > 0 ? '#' : 'b';
+  for (int n = std::abs(note.alteration); n > 0 && size < kNameSize; --n)
+    out[size++] = sign;
+  return {out, size};
+}
+
+Scale Gamme(Spelled tonic, std::int32_t mode) {
+  Scale scale{};
+  scale.mode = mode;
+  // The tonic lies on the degree of the parent major key that the mode's
+  // offset leads down to: the offset up to the parent, and the degree's own
+  // offset in the major scale, make an octave.
+  const int offset = kModes[mode - MAJEUR].offset;
+  int degree = 0;
+  while (kNatural[degree] != Modulo(12 - offset, 12)) ++degree;
+  scale.degree_in_parent = degree;
+  for (int i = 0; i < 7; ++i) {
+    const int semitones =
+        Modulo(kNatural[(degree + i) % 7] - kNatural[degree], 12);
+    scale.semitones[i] = semitones;
+    scale.notes[i] = Above(tonic, {i + 1, semitones});
+  }
+  return scale;
+}
+
+Spelled ToniqueDe(std::int32_t key, std::int32_t mode) {
+  const int pitch = Modulo(key - DO, 12);
+  int letter = 0;
+  while (letter < 6 && kNatural[letter + 1] <= pitch) ++letter;
+  const Spelled sharp = {letter, pitch - kNatural[letter]};
+  if (sharp.alteration == 0) return sharp;  // a white key keeps its letter
+  const Spelled flat = {letter + 1, -1};
+  return Accidentals(Gamme(flat, mode)) < Accidentals(Gamme(sharp, mode))
+             ? flat
+             : sharp;
+}
+
+std::string_view IntervalleDe(const Scale& scale, int index) {
+  const int alteration = scale.semitones[index] - kNatural[index];
+  return kIntervalNames[alteration + 2][index];
+}
+
+Spelled ParenteDe(const Scale& scale) {
+  return scale.notes[Modulo(-scale.degree_in_parent, 7)];
+}
+
+DegreeChord AccordDuDegre(const Scale& scale, int index) {
+  DegreeChord chord{};
+  chord.index = index;
+  auto above_root = [&](int step) {
+    return Modulo(scale.semitones[(index + step) % 7] - scale.semitones[index],
+                  12);
+  };
+  const int third = above_root(2);
+  const int fifth = above_root(4);
+  chord.triad = third == 4   ? (fifth == 8 ? Triad::kAugmented : Triad::kMajor)
+                : fifth == 6 ? Triad::kDiminished
+                             : Triad::kMinor;
+  chord.seventh = above_root(6);
+  chord.alteration = scale.semitones[index] - kNatural[index];
+  for (int i = 0; i < 4; ++i) chord.notes[i] = scale.notes[(index + 2 * i) % 7];
+  return chord;
+}
+
+std::string_view ChiffreRomain(const DegreeChord& chord,
+                               char (&out)[kNameSize]) {
+  constexpr std::string_view kNumerals[7] = {"I", "II", "III", "IV",
+                                             "V", "VI", "VII"};
+  std::size_t size = 0;
+  if (chord.alteration != 0) out[size++] = chord.alteration < 0 ? 'b' : '#';
+  const bool lower =
+      chord.triad == Triad::kMinor || chord.triad == Triad::kDiminished;
+  for (char c : kNumerals[chord.index])
+    out[size++] = lower ? static_cast<char>(c - 'A' + 'a') : c;
+  if (chord.triad == Triad::kDiminished) out[size++] = '\xf8';
+  if (chord.triad == Triad::kAugmented) out[size++] = '+';
+  return {out, size};
+}
+
+std::string_view SymboleDeTriade(const DegreeChord& chord) {
+  switch (chord.triad) {
+    case Triad::kMajor:
+      return "";
+    case Triad::kMinor:
+      return "m";
+    case Triad::kDiminished:
+      return "dim";
+    case Triad::kAugmented:
+      return "aug";
+  }
+  return "";
+}
+
+std::string_view SymboleDeSeptieme(const DegreeChord& chord) {
+  const bool major_seventh = chord.seventh == 11;
+  switch (chord.triad) {
+    case Triad::kMajor:
+      return major_seventh ? "maj7" : "7";
+    case Triad::kMinor:
+      return major_seventh ? "m(maj7)" : "m7";
+    case Triad::kDiminished:
+      return chord.seventh == 9 ? "dim7" : "m7b5";
+    case Triad::kAugmented:
+      return major_seventh ? "maj7#5" : "7#5";
+  }
+  return "";
+}

@@ -1,0 +1,88 @@
+// Notes as musicians write them: a letter and its accidentals. A scale has one
+// letter per degree, so each of its notes is spelled from the tonic's letter
+// and the note's interval above the tonic, never from a table of scales.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// A letter, 0 to 6 for C D E F G A B, and its accidentals: -1 a flat, 2 a
+// double sharp, 0 none.
+struct Spelled {
+  int letter = 0;
+  int alteration = 0;
+};
+
+// An interval: its number (3 for a third, 9 for a ninth) and its size in
+// semitones (4 for a major third).
+struct Interval {
+  int number;
+  int semitones;
+};
+
+// The pitch class of a spelled note, 0 (C) to 11 (B).
+int PitchOf(Spelled note);
+
+// The note `interval` above `root`, its letter counted from the root's.
+Spelled Above(Spelled root, Interval interval);
+
+// The spelling of a note name as the command line takes it (lower case,
+// without accents: "c", "f#", "bb", "do", "sib"); false for none.
+bool OrthographeDuNom(std::string_view nom, Spelled& note);
+
+// A note's name, in letters ("F#", "Bbb") or in solfege ("fa#", "r\x82",
+// with the byte 0x82 for "é" as the report has it), into `out`, which it
+// returns; at most kNameSize bytes.
+inline constexpr std::size_t kNameSize = 8;
+std::string_view NomEcrit(Spelled note, bool solfege, char (&out)[kNameSize]);
+
+// A scale of the menus, spelled: its seven notes from the tonic, the size
+// of each above the tonic, and the degree of the parent major key on which
+// the tonic lies (0 for the first).
+struct Scale {
+  std::int32_t mode;
+  Spelled notes[7];
+  int semitones[7];
+  int degree_in_parent;
+};
+
+// The scale of `mode` (1 to 7) on `tonic`.
+Scale Gamme(Spelled tonic, std::int32_t mode);
+
+// The tonic of `key` (1 to 12) in `mode`: a white key's letter, or of the
+// two names of a black key the one whose scale has fewer accidentals, the
+// sharp one on a tie.
+Spelled ToniqueDe(std::int32_t key, std::int32_t mode);
+
+// The interval of degree `index` (0 to 6) above the tonic, against the
+// major scale's: "1", "b3", "#4".
+std::string_view IntervalleDe(const Scale& scale, int index);
+
+// The parent major key's tonic, spelled within the scale.
+Spelled ParenteDe(const Scale& scale);
+
+// The chord of thirds on degree `index` (0 to 6) of a scale: its triad, its
+// seventh chord and their notes (root, third, fifth, seventh).
+enum class Triad { kMajor, kMinor, kDiminished, kAugmented };
+struct DegreeChord {
+  int index;
+  Triad triad;
+  int seventh;     // semitones from the root up to the seventh
+  int alteration;  // the degree's root against the major scale's: -1, 0, 1
+  Spelled notes[4];
+};
+DegreeChord AccordDuDegre(const Scale& scale, int index);
+
+// The Roman numeral of a degree chord: upper case for a major triad, lower
+// case for a minor or diminished one, with the byte 0xF8 ("°" in the OEM code
+// page, as the report has "é" as 0x82) after a diminished one and "+" after
+// an augmented one, and "b" or "#" in front where the degree lies below or
+// above the major scale's: "bIII", "vi\xf8", "#iv\xf8".
+std::string_view ChiffreRomain(const DegreeChord& chord,
+                               char (&out)[kNameSize]);
+
+// The symbols that follow the root's name: "", "m", "dim" or "aug" for the
+// triad; "maj7", "7", "m7", "m7b5" and the like for the seventh chord.
+std::string_view SymboleDeTriade(const DegreeChord& chord);
+std::string_view SymboleDeSeptieme(const DegreeChord& chord);
