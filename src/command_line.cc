@@ -7,12 +7,15 @@
 #include "console/console.h"
 #include "harmony/modes.h"
 #include "harmony/notes.h"
+#include "views.h"
 
 namespace {
 
 // clang-format off
 constexpr std::string_view kUsage =
     "Usage : gammalune [TONALITE MODE]\n"
+    "        gammalune [--gamme] [--degres] [--accords] [--solfege] TONALITE MODE\n"
+    "        gammalune --json TONALITE MODE\n"
     "\n"
     "Sans argument, gammalune demande une tonalite et un mode, affiche les\n"
     "accords de la gamme et recommence. Avec TONALITE et MODE, il affiche les\n"
@@ -26,12 +29,23 @@ constexpr std::string_view kUsage =
     "Les noms s'ecrivent en majuscules ou en minuscules, avec ou sans accents.\n"
     "\n"
     "Options :\n"
+    "  --gamme         les notes de la gamme, ses intervalles, sa tonalite\n"
+    "                  majeure parente\n"
+    "  --degres        les sept degres depuis la tonique : chiffre romain,\n"
+    "                  accord de trois sons, accord de septieme et ses notes\n"
+    "  --accords       les 90 accords du rapport, par degre depuis la\n"
+    "                  tonique, avec leurs notes\n"
+    "  --solfege       les notes en do re mi... dans ces vues\n"
+    "  --json          tout cela en un objet JSON (seul)\n"
     "  -h, --help, /?  affiche cette aide\n"
     "  --version       affiche la version\n"
     "\n"
     "Exemples :\n"
     "  gammalune la mineur\n"
-    "  gammalune 10 2\n";
+    "  gammalune 10 2\n"
+    "  gammalune --gamme fa mineur\n"
+    "  gammalune --degres --solfege re dorien\n"
+    "  gammalune --json 10 2\n";
 // clang-format on
 
 constexpr std::string_view kVersion = "gammalune " GAMMALUNE_VERSION "\n";
@@ -146,6 +160,16 @@ void Explain(const Request& request) {
                     "gammalune: mode inconnu : %s (attendu : %s)\n", argument,
                     kModesAccepted);
       break;
+    case Misuse::kJsonWithAView:
+      std::snprintf(line, sizeof line,
+                    "gammalune: --json ne va avec aucune autre vue (voir "
+                    "gammalune --help)\n");
+      break;
+    case Misuse::kSolfegeAlone:
+      std::snprintf(line, sizeof line,
+                    "gammalune: --solfege va avec --gamme, --degres ou "
+                    "--accords (voir gammalune --help)\n");
+      break;
   }
   console::WriteError(line);
 }
@@ -183,10 +207,21 @@ const char* Quote(std::string_view argument, std::span<char, kQuotedSize> out) {
   return out.data();
 }
 
+// The options that ask for the scale views.
+constexpr struct {
+  std::string_view option;
+  View view;
+} kViewOptions[] = {{"--gamme", kScaleView},
+                    {"--degres", kDegreesView},
+                    {"--accords", kChordsView},
+                    {"--json", kJsonView}};
+
 Request ParseArguments(int argc, const char* const argv[]) {
   const char* operands[2] = {nullptr, nullptr};
   int count = 0;
   bool options_end = false;
+  unsigned views = 0;
+  bool solfege = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (!options_end && argument == "--") {
@@ -196,19 +231,40 @@ Request ParseArguments(int argc, const char* const argv[]) {
     } else if (!options_end && IsOption(argument)) {
       if (argument == "-h" || argument == "--help") return {Action::kHelp};
       if (argument == "--version") return {Action::kVersion};
-      return Refuse(Misuse::kUnknownOption, argv[i]);
+      if (argument == "--solfege") {
+        solfege = true;
+        continue;
+      }
+      unsigned view = 0;
+      for (const auto& v : kViewOptions)
+        if (argument == v.option) view = v.view;
+      if (view == 0) return Refuse(Misuse::kUnknownOption, argv[i]);
+      views |= view;
     } else {
       if (count < 2) operands[count] = argv[i];
       ++count;
     }
   }
-  if (count == 0) return {Action::kDialogue};
+  if (count == 0 && views == 0 && !solfege) return {Action::kDialogue};
   if (count != 2) return Refuse(Misuse::kArgumentCount, nullptr, count);
+  if ((views & kJsonView) && views != kJsonView)
+    return Refuse(Misuse::kJsonWithAView, nullptr);
+  if (solfege && (views & ~unsigned{kJsonView}) == 0)
+    return Refuse(Misuse::kSolfegeAlone, nullptr);
   const std::int32_t tonalite = Choice(operands[0], SI, NoteDuNom);
   if (tonalite == 0) return Refuse(Misuse::kKey, operands[0]);
   const std::int32_t mode = Choice(operands[1], PHRYGIAN, ModeDuNom);
   if (mode == 0) return Refuse(Misuse::kMode, operands[1]);
-  return {Action::kReport, tonalite, mode};
+  Request request{Action::kReport, tonalite, mode};
+  request.views = views;
+  request.solfege = solfege;
+  // A tonic typed as a name is spelled as typed; a number takes the name
+  // that spells its scale with fewer accidentals.
+  char buffer[32];
+  const std::string_view plain = Plain(operands[0], buffer);
+  if (Number(operands[0], SI) >= 0 || !OrthographeDuNom(plain, request.tonic))
+    request.tonic = ToniqueDe(tonalite, mode);
+  return request;
 }
 
 int Answer(const Request& request) {
@@ -216,7 +272,11 @@ int Answer(const Request& request) {
     case Action::kDialogue:
       break;
     case Action::kReport:
-      EcrireLaGamme(request.tonalite, request.mode);
+      if (request.views) {
+        WriteViews(request.views, request.tonic, request.mode, request.solfege);
+      } else {
+        EcrireLaGamme(request.tonalite, request.mode);
+      }
       break;
     case Action::kHelp:
       console::Write(kUsage);

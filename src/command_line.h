@@ -8,10 +8,20 @@
 #include <span>
 #include <string_view>
 
+#include "harmony/spelling.h"
+
 enum class Action { kDialogue, kReport, kHelp, kVersion, kMisuse };
 
 // What is wrong with a command line that Answer refuses.
-enum class Misuse { kNone, kUnknownOption, kArgumentCount, kKey, kMode };
+enum class Misuse {
+  kNone,
+  kUnknownOption,
+  kArgumentCount,
+  kKey,
+  kMode,
+  kJsonWithAView,  // --json with --gamme, --degres or --accords
+  kSolfegeAlone,   // --solfege with no text view
+};
 
 struct Request {
   Action action = Action::kDialogue;
@@ -20,6 +30,9 @@ struct Request {
   Misuse misuse = Misuse::kNone;   // kMisuse: what is wrong
   const char* argument = nullptr;  // kMisuse: the argument at fault
   int count = 0;                   // kMisuse: how many arguments came
+  unsigned views = 0;              // kReport: the scale views (views.h)
+  bool solfege = false;            // kReport: solfege names in the views
+  Spelled tonic = {};  // kReport with views: as typed, or chosen for a number
 };
 
 // What the arguments after the program's name ask for.

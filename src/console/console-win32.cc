@@ -1,10 +1,10 @@
 // The console on Windows. Text for a console is written as UTF-16 through the
-// console's own interface, the byte 0x82 as "é", so that it shows whatever
-// the console's code page; text for a file or a pipe keeps its bytes, each
-// line ended by CR LF through the C runtime's text mode. The pause reads key
-// presses from the console itself rather than run the interpreter's "pause",
-// which ends at a key pressed before it has even started; the clear is the
-// interpreter's "cls".
+// console's own interface, the bytes 0x82 and 0xF8 as "é" and "°", so that they
+// show whatever the console's code page; text for a file or a pipe keeps its
+// bytes, each line ended by CR LF through the C runtime's text mode. The pause
+// reads key presses from the console itself rather than run the interpreter's
+// "pause", which ends at a key pressed before it has even started; the clear is
+// the interpreter's "cls".
 #include <io.h>
 #include <windows.h>
 
@@ -48,7 +48,9 @@ bool WriteToConsole(std::string_view bytes) {
     const std::size_t size = std::min(bytes.size(), std::size(wide));
     for (std::size_t i = 0; i < size; ++i) {
       const unsigned char byte = static_cast<unsigned char>(bytes[i]);
-      wide[i] = byte == 0x82 ? L'\u00e9' : static_cast<wchar_t>(byte);
+      wide[i] = byte == 0x82   ? L'\u00e9'
+                : byte == 0xf8 ? L'\u00b0'
+                               : static_cast<wchar_t>(byte);
     }
     DWORD written = 0;
     if (!WriteConsoleW(output.handle, wide, static_cast<DWORD>(size), &written,

@@ -238,10 +238,10 @@ void UseMemory(std::string_view text, std::FILE* memory, bool utf8) {
 void Write(std::string_view text) {
   if (!output.utf8) return WriteRendered(text);
   for (;;) {
-    const std::size_t accent = text.find('\x82');
+    const std::size_t accent = std::min(text.find('\x82'), text.find('\xf8'));
     WriteRendered(text.substr(0, accent));
     if (accent == text.npos) return;
-    WriteRendered("\xc3\xa9");
+    WriteRendered(text[accent] == '\x82' ? "\xc3\xa9" : "\xc2\xb0");
     text.remove_prefix(accent + 1);
   }
 }

@@ -19,11 +19,11 @@ void Start();
 // outlive its use), output goes to `output`, and neither side is a terminal.
 void UseMemory(std::string_view input, std::FILE* output, bool utf8);
 
-// Writes a text byte for byte, but for the byte 0x82 ("é" in the OEM code
-// page), which is written as UTF-8 under a UTF-8 locale. Output is held in a
-// buffer until it is full or flushed; a read that has to wait for input, the
-// pause and the clear flush it first, and so does every number read when
-// output is a terminal.
+// Writes a text byte for byte, but for the bytes 0x82 and 0xF8 ("é" and "°"
+// in the OEM code page), which are written as UTF-8 under a UTF-8 locale.
+// Output is held in a buffer until it is full or flushed; a read that has to
+// wait for input, the pause and the clear flush it first, and so does every
+// number read when output is a terminal.
 void Write(std::string_view text);
 
 // Writes bytes already in the form that leaves the program: recorded output,
