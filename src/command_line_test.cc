@@ -2,6 +2,7 @@
 // the options, and the misuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -168,7 +169,7 @@ TEST(CommandLine, HelpShowsTheUsageAndItsExamplesWork) {
     EXPECT_EQ(run.err, "") << option;
     EXPECT_EQ(run.out.rfind("Usage : gammalune [TONALITE MODE]\n", 0), 0u)
         << option;
-    // Every example line runs and reports.
+    // Every example line runs and writes something, a report or a view.
     int examples = 0;
     const std::string marker = "\n  gammalune ";
     for (auto found = run.out.find(marker); found != run.out.npos;
@@ -176,13 +177,21 @@ TEST(CommandLine, HelpShowsTheUsageAndItsExamplesWork) {
       const std::size_t begin = found + marker.size();
       const std::string line =
           run.out.substr(begin, run.out.find('\n', begin) - begin);
-      const std::size_t blank = line.find(' ');
-      const Outcome example =
-          RunCommand({line.substr(0, blank), line.substr(blank + 1)});
+      Args words;
+      for (std::size_t at = 0; at < line.size();) {
+        const std::size_t blank = std::min(line.find(' ', at), line.size());
+        words.push_back(line.substr(at, blank - at));
+        at = blank + 1;
+      }
+      const Outcome example = RunCommand(words);
       EXPECT_EQ(example.status, 0) << line;
-      EXPECT_EQ(example.out.rfind("La gamme de ", 0), 0u) << line;
+      EXPECT_EQ(example.err, "") << line;
+      EXPECT_NE(example.out, "") << line;
+      if (line.find("--") == line.npos) {
+        EXPECT_EQ(example.out.rfind("La gamme de ", 0), 0u) << line;
+      }
       ++examples;
     }
-    EXPECT_EQ(examples, 2) << option;
+    EXPECT_EQ(examples, 5) << option;
   }
 }
