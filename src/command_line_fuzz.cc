@@ -12,6 +12,7 @@
 
 #include "command_line.h"
 #include "testing.h"
+#include "views.h"
 
 namespace {
 
@@ -78,8 +79,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       Check(request.tonalite >= 1 && request.tonalite <= 12, "key range");
       Check(request.mode >= 1 && request.mode <= 7, "mode range");
       const std::string out = Capture([&] { Answer(request); });
-      Check(out.starts_with("La gamme de ") && out.ends_with(".\n\n\n"),
-            "a report cut short");
+      if (request.views & kJsonView) {
+        bool ascii = true;
+        for (char c : out) ascii = ascii && (c & 0x80) == 0;
+        Check(ascii && out.starts_with("{\"key\": ") && out.ends_with("]}\n"),
+              "JSON cut short or not ASCII");
+      } else if (request.views) {
+        Check(out.ends_with("\n") && out.size() > 100, "a view cut short");
+      } else {
+        Check(out.starts_with("La gamme de ") && out.ends_with(".\n\n\n"),
+              "a report cut short");
+      }
       break;
     }
     case Action::kMisuse:

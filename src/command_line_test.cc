@@ -195,3 +195,68 @@ TEST(CommandLine, HelpShowsTheUsageAndItsExamplesWork) {
     EXPECT_EQ(examples, 5) << option;
   }
 }
+
+// The scale views, each run of the fixture ("$ gammalune ARGS" and what it
+// writes), under a locale in the report's own bytes (0x82 for "é", 0xF8 for
+// "°") and under UTF-8.
+TEST(CommandLine, ScaleViewsSpellAsMusiciansWrite) {
+  const std::string fixture = Fixture("views.txt");
+  const std::string marker = "$ gammalune ";
+  int runs = 0;
+  for (std::size_t at = fixture.find(marker); at != fixture.npos;) {
+    const std::size_t eol = fixture.find('\n', at);
+    const std::string line =
+        fixture.substr(at + marker.size(), eol - at - marker.size());
+    const std::size_t next = fixture.find(marker, eol);
+    const std::string expected = fixture.substr(
+        eol + 1, (next == fixture.npos ? fixture.size() : next) - eol - 1);
+    at = next;
+    Args words;
+    for (std::size_t from = 0; from < line.size();) {
+      const std::size_t blank = std::min(line.find(' ', from), line.size());
+      words.push_back(line.substr(from, blank - from));
+      from = blank + 1;
+    }
+    const Outcome run = RunCommand(words);
+    EXPECT_EQ(run.out, expected) << line;
+    EXPECT_EQ(run.err, "") << line;
+    EXPECT_EQ(run.status, 0) << line;
+    std::string utf8 = Utf8(expected);
+    for (auto sign = utf8.find('\xf8'); sign != utf8.npos;
+         sign = utf8.find('\xf8'))
+      utf8.replace(sign, 1, "\xc2\xb0");
+    EXPECT_EQ(RunCommand(words, {"LC_ALL=C.UTF-8"}).out, utf8) << line;
+    ++runs;
+  }
+  EXPECT_EQ(runs, 16);
+}
+
+TEST(CommandLine, ScaleViewsRefuseWhatTheyCannotDo) {
+  const struct {
+    Args args;
+    std::string err;
+  } cases[] = {
+      {{"--json", "--gamme", "1", "1"},
+       "gammalune: --json ne va avec aucune autre vue" + kSeeHelp},
+      {{"--solfege", "1", "1"},
+       "gammalune: --solfege va avec --gamme, --degres ou --accords" +
+           kSeeHelp},
+      {{"--gamme"},
+       "gammalune: il faut deux arguments, TONALITE et MODE, et non 0" +
+           kSeeHelp},
+      {{"--degres", "re"},
+       "gammalune: il faut deux arguments, TONALITE et MODE, et non 1" +
+           kSeeHelp},
+      {{"--gammes", "1", "1"},
+       "gammalune: option inconnue : --gammes" + kSeeHelp},
+      {{"--accords", "h", "1"},
+       "gammalune: tonalite inconnue : h (attendu : " + kKeys},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = RunCommand(c.args);
+    const std::string name = ::testing::PrintToString(c.args);
+    EXPECT_EQ(run.out, "") << name;
+    EXPECT_EQ(run.err, c.err) << name;
+    EXPECT_EQ(run.status, 2) << name;
+  }
+}
