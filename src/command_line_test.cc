@@ -28,6 +28,17 @@ const std::string kModes =
     "un nombre de 1 a 7, ou un mode comme majeur, mineur, dorien, lydian)\n";
 const std::string kSeeHelp = " (voir gammalune --help)\n";
 
+// The words of a command line, split at each blank.
+Args Words(const std::string& line) {
+  Args words;
+  for (std::size_t at = 0; at < line.size();) {
+    const std::size_t blank = std::min(line.find(' ', at), line.size());
+    words.push_back(line.substr(at, blank - at));
+    at = blank + 1;
+  }
+  return words;
+}
+
 }  // namespace
 
 TEST(CommandLine, ArgumentsGiveTheirOutputAndStatus) {
@@ -177,13 +188,7 @@ TEST(CommandLine, HelpShowsTheUsageAndItsExamplesWork) {
       const std::size_t begin = found + marker.size();
       const std::string line =
           run.out.substr(begin, run.out.find('\n', begin) - begin);
-      Args words;
-      for (std::size_t at = 0; at < line.size();) {
-        const std::size_t blank = std::min(line.find(' ', at), line.size());
-        words.push_back(line.substr(at, blank - at));
-        at = blank + 1;
-      }
-      const Outcome example = RunCommand(words);
+      const Outcome example = RunCommand(Words(line));
       EXPECT_EQ(example.status, 0) << line;
       EXPECT_EQ(example.err, "") << line;
       EXPECT_NE(example.out, "") << line;
@@ -211,12 +216,7 @@ TEST(CommandLine, ScaleViewsSpellAsMusiciansWrite) {
     const std::string expected = fixture.substr(
         eol + 1, (next == fixture.npos ? fixture.size() : next) - eol - 1);
     at = next;
-    Args words;
-    for (std::size_t from = 0; from < line.size();) {
-      const std::size_t blank = std::min(line.find(' ', from), line.size());
-      words.push_back(line.substr(from, blank - from));
-      from = blank + 1;
-    }
+    const Args words = Words(line);
     const Outcome run = RunCommand(words);
     EXPECT_EQ(run.out, expected) << line;
     EXPECT_EQ(run.err, "") << line;
