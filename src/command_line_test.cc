@@ -228,7 +228,7 @@ TEST(CommandLine, ScaleViewsSpellAsMusiciansWrite) {
     EXPECT_EQ(RunCommand(words, {"LC_ALL=C.UTF-8"}).out, utf8) << line;
     ++runs;
   }
-  EXPECT_EQ(runs, 16);
+  EXPECT_EQ(runs, 17);
 }
 
 TEST(CommandLine, ScaleViewsRefuseWhatTheyCannotDo) {
