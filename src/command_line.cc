@@ -65,6 +65,7 @@ bool IsOption(std::string_view argument) {
 // The value of an argument that is all digits, at most `above` + 1; -1 for
 // any other argument.
 long Number(std::string_view argument, long above) {
+  if (argument.starts_with('+')) argument.remove_prefix(1);  // "+3" is 3
   if (argument.empty()) return -1;
   long value = 0;
   for (char c : argument) {
@@ -76,13 +77,21 @@ long Number(std::string_view argument, long above) {
 }
 
 // A name as the tables hold it: lower case, "é" (and è, ê, in UTF-8 or in
-// Latin-1 and its Windows code page) as "e". Empty for a name longer than
-// `buffer`, which no table holds.
+// Latin-1 and its Windows code page) as "e", combining accents dropped. Empty
+// for a name longer than `buffer`, which no table holds.
 std::string_view Plain(std::string_view name, std::span<char> buffer) {
   std::size_t size = 0;
   for (std::size_t i = 0; i < name.size(); ++i) {
     if (size == buffer.size()) return {};
     const unsigned char c = name[i];
+    // A combining accent, U+0300 to U+036F, after the letter it marks.
+    if ((c == 0xcc || c == 0xcd) && i + 1 < name.size()) {
+      const unsigned char next = name[i + 1];
+      if (next >= 0x80 && (c == 0xcc ? next <= 0xbf : next <= 0xaf)) {
+        ++i;
+        continue;
+      }
+    }
     if (c == 0xc3 && i + 1 < name.size()) {
       const unsigned char next = name[i + 1];
       if ((next >= 0xa8 && next <= 0xaa) || (next >= 0x88 && next <= 0x8a)) {
@@ -217,7 +226,7 @@ constexpr struct {
                     {"--json", kJsonView}};
 
 Request ParseArguments(int argc, const char* const argv[]) {
-  const char* operands[2] = {nullptr, nullptr};
+  const char* operands[3] = {nullptr, nullptr, nullptr};
   int count = 0;
   bool options_end = false;
   unsigned views = 0;
@@ -241,28 +250,40 @@ Request ParseArguments(int argc, const char* const argv[]) {
       if (view == 0) return Refuse(Misuse::kUnknownOption, argv[i]);
       views |= view;
     } else {
-      if (count < 2) operands[count] = argv[i];
+      if (count < 3) operands[count] = argv[i];
       ++count;
     }
   }
   if (count == 0 && views == 0 && !solfege) return {Action::kDialogue};
-  if (count != 2) return Refuse(Misuse::kArgumentCount, nullptr, count);
+  const char* key = operands[0];
+  const char* mode_name = operands[1];
+  char joined[128];
+  if (count == 3) {
+    // A key in two words: "mi bemol majeur", "fa diese mineur".
+    std::snprintf(joined, sizeof joined, "%s %s", operands[0], operands[1]);
+    if (Choice(joined, SI, NoteDuNom) == 0)
+      return Refuse(Misuse::kArgumentCount, nullptr, count);
+    key = joined;  // names a key: no refusal below quotes this buffer
+    mode_name = operands[2];
+  } else if (count != 2) {
+    return Refuse(Misuse::kArgumentCount, nullptr, count);
+  }
   if ((views & kJsonView) && views != kJsonView)
     return Refuse(Misuse::kJsonWithAView, nullptr);
   if (solfege && (views & ~unsigned{kJsonView}) == 0)
     return Refuse(Misuse::kSolfegeAlone, nullptr);
-  const std::int32_t tonalite = Choice(operands[0], SI, NoteDuNom);
-  if (tonalite == 0) return Refuse(Misuse::kKey, operands[0]);
-  const std::int32_t mode = Choice(operands[1], PHRYGIAN, ModeDuNom);
-  if (mode == 0) return Refuse(Misuse::kMode, operands[1]);
+  const std::int32_t tonalite = Choice(key, SI, NoteDuNom);
+  if (tonalite == 0) return Refuse(Misuse::kKey, key);
+  const std::int32_t mode = Choice(mode_name, PHRYGIAN, ModeDuNom);
+  if (mode == 0) return Refuse(Misuse::kMode, mode_name);
   Request request{Action::kReport, tonalite, mode};
   request.views = views;
   request.solfege = solfege;
   // A tonic typed as a name is spelled as typed; a number takes the name
   // that spells its scale with fewer accidentals.
   char buffer[32];
-  const std::string_view plain = Plain(operands[0], buffer);
-  if (Number(operands[0], SI) >= 0 || !OrthographeDuNom(plain, request.tonic))
+  const std::string_view plain = Plain(key, buffer);
+  if (Number(key, SI) >= 0 || !OrthographeDuNom(plain, request.tonic))
     request.tonic = ToniqueDe(tonalite, mode);
   return request;
 }

@@ -260,3 +260,46 @@ TEST(CommandLine, ScaleViewsRefuseWhatTheyCannotDo) {
     EXPECT_EQ(run.status, 2) << name;
   }
 }
+
+// What people type for a key and a mode, and the scale it names.
+TEST(CommandLine, NamesAsMusiciansWriteThem) {
+  const struct {
+    Args args;
+    int key, mode;
+  } cases[] = {
+      // clang-format off
+      {{"mi", "b\xc3\xa9mol", "majeur"}, 4, 1},      // mi bémol majeur
+      {{"fa", "di\xc3\xa8se", "mineur"}, 7, 2},      // fa dièse mineur
+      {{"si b", "lydien"}, 11, 5},
+      {{"sol", "#", "mix"}, 9, 6},
+      {{"mi\xe2\x99\xad", "dor"}, 4, 3},             // mi♭
+      {{"F\xe2\x99\xaf", "phr"}, 7, 7},              // F♯
+      {{"r\x65\xcc\x81", "lyd"}, 3, 5},              // re + combining acute
+      {{"ut", "maj"}, 1, 1},
+      {{"ut#", "min"}, 2, 2},
+      {{"+3", "+1"}, 3, 1},
+      {{"la", "mineure"}, 10, 2},
+      {{"la", "aeolien"}, 10, 2},
+      {{"la", "aeo"}, 10, 2},
+      {{"re", "dorienne"}, 3, 3},
+      {{"si", "loc"}, 12, 4},
+      {{"si", "locrienne"}, 12, 4},
+      {{"fa", "lydienne"}, 6, 5},
+      {{"sol", "mixolydienne"}, 8, 6},
+      {{"mi", "phrygienne"}, 5, 7},
+      {{"do", "ionique"}, 1, 1},
+      {{"do", "ion"}, 1, 1},
+      {{"do", "majeure"}, 1, 1},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    const Outcome run = RunCommand(c.args);
+    EXPECT_EQ(run.out, ReportOf(c.key, c.mode))
+        << ::testing::PrintToString(c.args);
+    EXPECT_EQ(run.status, 0) << ::testing::PrintToString(c.args);
+  }
+  // A word that names no accidental still counts as a third argument.
+  EXPECT_EQ(RunCommand({"mi", "bleu", "majeur"}).err,
+            "gammalune: il faut deux arguments, TONALITE et MODE, et non 3" +
+                kSeeHelp);
+}

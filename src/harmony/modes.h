@@ -37,19 +37,28 @@ struct ModeName {
   std::int32_t mode;
 };
 
-// The names a musician gives the modes, in French and in English.
+// The names a musician gives the modes, in French and in English, with their
+// short and feminine forms.
+// clang-format off
 inline constexpr ModeName kModeNames[] = {
-    {"majeur", MAJEUR},         {"major", MAJEUR},
-    {"ionien", MAJEUR},         {"ionian", MAJEUR},
-    {"mineur", MINEUR},         {"minor", MINEUR},
-    {"eolien", MINEUR},         {"aeolian", MINEUR},
-    {"dorien", DORIAN},         {"dorian", DORIAN},
-    {"locrien", LOCRIAN},       {"locrian", LOCRIAN},
-    {"lydien", LYDIAN},         {"lydian", LYDIAN},
+    {"majeur", MAJEUR},         {"major", MAJEUR},      {"ionien", MAJEUR},
+    {"ionian", MAJEUR},         {"maj", MAJEUR},        {"majeure", MAJEUR},
+    {"ion", MAJEUR},            {"ionique", MAJEUR},    {"ionienne", MAJEUR},
+    {"mineur", MINEUR},         {"minor", MINEUR},      {"eolien", MINEUR},
+    {"aeolian", MINEUR},        {"min", MINEUR},        {"mineure", MINEUR},
+    {"aeo", MINEUR},            {"aeolien", MINEUR},    {"eolienne", MINEUR},
+    {"dorien", DORIAN},         {"dorian", DORIAN},     {"dor", DORIAN},
+    {"dorienne", DORIAN},
+    {"locrien", LOCRIAN},       {"locrian", LOCRIAN},   {"loc", LOCRIAN},
+    {"locrienne", LOCRIAN},
+    {"lydien", LYDIAN},         {"lydian", LYDIAN},     {"lyd", LYDIAN},
+    {"lydienne", LYDIAN},
     {"mixolydien", MIXOLYDIAN}, {"mixolydian", MIXOLYDIAN},
-    {"mixolyd", MIXOLYDIAN},    {"phrygien", PHRYGIAN},
-    {"phrygian", PHRYGIAN},
+    {"mixolyd", MIXOLYDIAN},    {"mix", MIXOLYDIAN},    {"mixolydienne", MIXOLYDIAN},
+    {"phrygien", PHRYGIAN},     {"phrygian", PHRYGIAN}, {"phr", PHRYGIAN},
+    {"phrygienne", PHRYGIAN},
 };
+// clang-format on
 
 // The mode 1 to 7 that a name in that table spells, 0 for none.
 std::int32_t ModeDuNom(std::string_view nom);

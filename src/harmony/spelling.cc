@@ -19,12 +19,35 @@ struct NaturalName {
   int letter;
 };
 
-// The natural notes by letter and by solfege syllable.
+// The natural notes by letter and by solfege syllable ("ut", the old name
+// of do, among them).
 constexpr NaturalName kNaturalNames[] = {
     {"c", 0},  {"d", 1},   {"e", 2},  {"f", 3},  {"g", 4},
     {"a", 5},  {"b", 6},   {"do", 0}, {"re", 1}, {"mi", 2},
-    {"fa", 3}, {"sol", 4}, {"la", 5}, {"si", 6},
+    {"fa", 3}, {"sol", 4}, {"la", 5}, {"si", 6}, {"ut", 0},
 };
+
+struct Accidental {
+  std::string_view sign;  // after the natural name, as a name holds it
+  int alteration;
+};
+
+// The ways a sharp or a flat is written after a note's name: signs, the
+// musical signs in UTF-8, and words ("mi bemol", "fa diese", "si b").
+constexpr Accidental kAccidentals[] = {
+    {"#", 1},  {"\xe2\x99\xaf", 1},  {" #", 1},  {" diese", 1},
+    {"b", -1}, {"\xe2\x99\xad", -1}, {" b", -1}, {" bemol", -1},
+};
+
+bool Natural(std::string_view name, int& letter) {
+  for (const NaturalName& natural : kNaturalNames) {
+    if (natural.name == name) {
+      letter = natural.letter;
+      return true;
+    }
+  }
+  return false;
+}
 
 // Interval names by alteration (-2 to 2) and number (1 to 7).
 // clang-format off
@@ -63,19 +86,18 @@ Spelled Above(Spelled root, Interval interval) {
 }
 
 bool OrthographeDuNom(std::string_view nom, Spelled& note) {
-  int alteration = 0;
-  if (nom.size() > 1 && (nom.back() == '#' || nom.back() == 'b')) {
-    alteration = nom.back() == '#' ? 1 : -1;
-    nom.remove_suffix(1);
+  if (Natural(nom, note.letter)) {
+    note.alteration = 0;
+    return true;
   }
-  for (const NaturalName& natural : kNaturalNames) {
-    if (natural.name == nom) {
-      note = {natural.letter, alteration};
+  for (const Accidental& accidental : kAccidentals) {
+    if (nom.size() > accidental.sign.size() && nom.ends_with(accidental.sign) &&
+        Natural(nom.substr(0, nom.size() - accidental.sign.size()),
+                note.letter)) {
+      note.alteration = accidental.alteration;
       return true;
     }
   }
-  // "b" alone is the letter B, and "bb" B flat; a name ending in "b" that is
-  // no flat is itself a natural name only as "b", already tried.
   return false;
 }
 
