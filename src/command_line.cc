@@ -76,40 +76,6 @@ long Number(std::string_view argument, long above) {
   return value;
 }
 
-// A name as the tables hold it: lower case, "é" (and è, ê, in UTF-8 or in
-// Latin-1 and its Windows code page) as "e", combining accents dropped. Empty
-// for a name longer than `buffer`, which no table holds.
-std::string_view Plain(std::string_view name, std::span<char> buffer) {
-  std::size_t size = 0;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (size == buffer.size()) return {};
-    const unsigned char c = name[i];
-    // A combining accent, U+0300 to U+036F, after the letter it marks.
-    if ((c == 0xcc || c == 0xcd) && i + 1 < name.size()) {
-      const unsigned char next = name[i + 1];
-      if (next >= 0x80 && (c == 0xcc ? next <= 0xbf : next <= 0xaf)) {
-        ++i;
-        continue;
-      }
-    }
-    if (c == 0xc3 && i + 1 < name.size()) {
-      const unsigned char next = name[i + 1];
-      if ((next >= 0xa8 && next <= 0xaa) || (next >= 0x88 && next <= 0x8a)) {
-        buffer[size++] = 'e';
-        ++i;
-        continue;
-      }
-    }
-    if ((c >= 0xe8 && c <= 0xea) || (c >= 0xc8 && c <= 0xca)) {
-      buffer[size++] = 'e';
-    } else {
-      buffer[size++] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a')
-                                            : static_cast<char>(c);
-    }
-  }
-  return {buffer.data(), size};
-}
-
 // How many bytes the character at the start of `text` has: 2 to 4 for a
 // whole UTF-8 character, 1 for anything else.
 std::size_t CharacterLength(std::string_view text) {
@@ -131,7 +97,7 @@ std::int32_t Choice(std::string_view argument, std::int32_t count,
   if (number >= 0)
     return number <= count ? static_cast<std::int32_t>(number) : 0;
   char buffer[32];
-  const std::string_view plain = Plain(argument, buffer);
+  const std::string_view plain = NomSimple(argument, buffer);
   return plain.empty() ? 0 : by_name(plain);
 }
 
@@ -282,7 +248,7 @@ Request ParseArguments(int argc, const char* const argv[]) {
   // A tonic typed as a name is spelled as typed; a number takes the name
   // that spells its scale with fewer accidentals.
   char buffer[32];
-  const std::string_view plain = Plain(key, buffer);
+  const std::string_view plain = NomSimple(key, buffer);
   if (Number(key, SI) >= 0 || !OrthographeDuNom(plain, request.tonic))
     request.tonic = ToniqueDe(tonalite, mode);
   return request;

@@ -1,6 +1,7 @@
 #include "harmony/spelling.h"
 
 #include <cstdlib>
+#include <span>
 
 #include "harmony/modes.h"
 #include "harmony/notes.h"
@@ -212,4 +213,35 @@ std::string_view SymboleDeSeptieme(const DegreeChord& chord) {
       return major_seventh ? "maj7#5" : "7#5";
   }
   return "";
+}
+
+std::string_view NomSimple(std::string_view name, std::span<char> buffer) {
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (size == buffer.size()) return {};
+    const unsigned char c = name[i];
+    // A combining accent, U+0300 to U+036F, after the letter it marks.
+    if ((c == 0xcc || c == 0xcd) && i + 1 < name.size()) {
+      const unsigned char next = name[i + 1];
+      if (next >= 0x80 && (c == 0xcc ? next <= 0xbf : next <= 0xaf)) {
+        ++i;
+        continue;
+      }
+    }
+    if (c == 0xc3 && i + 1 < name.size()) {
+      const unsigned char next = name[i + 1];
+      if ((next >= 0xa8 && next <= 0xaa) || (next >= 0x88 && next <= 0x8a)) {
+        buffer[size++] = 'e';
+        ++i;
+        continue;
+      }
+    }
+    if ((c >= 0xe8 && c <= 0xea) || (c >= 0xc8 && c <= 0xca)) {
+      buffer[size++] = 'e';
+    } else {
+      buffer[size++] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a')
+                                            : static_cast<char>(c);
+    }
+  }
+  return {buffer.data(), size};
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 // A letter, 0 to 6 for C D E F G A B, and its accidentals: -1 a flat, 2 a
@@ -26,6 +27,12 @@ int PitchOf(Spelled note);
 
 // The note `interval` above `root`, its letter counted from the root's.
 Spelled Above(Spelled root, Interval interval);
+
+// A name as the name tables hold it: lower case, "é" (and è, ê, in UTF-8 or
+// in Latin-1 and its Windows code page) as "e", combining accents (U+0300 to
+// U+036F after a letter) dropped; written to `buffer`. Empty for a name
+// longer than `buffer`, which no table holds.
+std::string_view NomSimple(std::string_view name, std::span<char> buffer);
 
 // The spelling of a note name as the command line takes it (lower case,
 // without accents: "c", "f#", "bb", "do", "sib"); false for none.
