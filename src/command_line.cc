@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "harmony/chords.h"
 #include "harmony/modes.h"
 #include "harmony/notes.h"
 #include "views.h"
@@ -16,6 +17,7 @@ constexpr std::string_view kUsage =
     "Usage : gammalune [TONALITE MODE]\n"
     "        gammalune [--gamme] [--degres] [--accords] [--solfege] TONALITE MODE\n"
     "        gammalune --json TONALITE MODE\n"
+    "        gammalune --trouver ACCORD...\n"
     "\n"
     "Sans argument, gammalune demande une tonalite et un mode, affiche les\n"
     "accords de la gamme et recommence. Avec TONALITE et MODE, il affiche les\n"
@@ -37,6 +39,9 @@ constexpr std::string_view kUsage =
     "                  tonique, avec leurs notes\n"
     "  --solfege       les notes en do re mi... dans ces vues\n"
     "  --json          tout cela en un objet JSON (seul)\n"
+    "  --trouver       les gammes des menus qui contiennent tous les accords\n"
+    "                  donnes (Am, C7, Fmaj7, Bm7b5, solm...), avec leurs\n"
+    "                  degres ; code 3 si aucune\n"
     "  -h, --help, /?  affiche cette aide\n"
     "  --version       affiche la version\n"
     "\n"
@@ -45,7 +50,8 @@ constexpr std::string_view kUsage =
     "  gammalune 10 2\n"
     "  gammalune --gamme fa mineur\n"
     "  gammalune --degres --solfege re dorien\n"
-    "  gammalune --json 10 2\n";
+    "  gammalune --json 10 2\n"
+    "  gammalune --trouver C G Am F\n";
 // clang-format on
 
 constexpr std::string_view kVersion = "gammalune " GAMMALUNE_VERSION "\n";
@@ -140,6 +146,17 @@ void Explain(const Request& request) {
                     "gammalune: --json ne va avec aucune autre vue (voir "
                     "gammalune --help)\n");
       break;
+    case Misuse::kFindWithMore:
+      std::snprintf(line, sizeof line,
+                    "gammalune: --trouver va seul, suivi d'un accord au moins "
+                    "(voir gammalune --help)\n");
+      break;
+    case Misuse::kChord:
+      std::snprintf(line, sizeof line,
+                    "gammalune: accord illisible : %s (attendu : une note et "
+                    "un symbole comme Am, C7, Fmaj7, Bm7b5, solm)\n",
+                    argument);
+      break;
     case Misuse::kSolfegeAlone:
       std::snprintf(line, sizeof line,
                     "gammalune: --solfege va avec --gamme, --degres ou "
@@ -206,6 +223,19 @@ Request ParseArguments(int argc, const char* const argv[]) {
     } else if (!options_end && IsOption(argument)) {
       if (argument == "-h" || argument == "--help") return {Action::kHelp};
       if (argument == "--version") return {Action::kVersion};
+      if (argument == "--trouver") {
+        if (views || solfege || count || i + 1 == argc)
+          return Refuse(Misuse::kFindWithMore, nullptr);
+        for (int chord = i + 1; chord < argc; ++chord) {
+          ChordPitches read;
+          if (!AccordDuNom(argv[chord], read))
+            return Refuse(Misuse::kChord, argv[chord]);
+        }
+        Request request{Action::kFind};
+        request.chords = argv + i + 1;
+        request.chord_count = argc - i - 1;
+        return request;
+      }
       if (argument == "--solfege") {
         solfege = true;
         continue;
@@ -265,6 +295,12 @@ int Answer(const Request& request) {
         EcrireLaGamme(request.tonalite, request.mode);
       }
       break;
+    case Action::kFind: {
+      const int status =
+          WriteScalesHolding(request.chords, request.chord_count);
+      console::Flush();
+      return status;
+    }
     case Action::kHelp:
       console::Write(kUsage);
       break;

@@ -10,7 +10,7 @@
 
 #include "harmony/spelling.h"
 
-enum class Action { kDialogue, kReport, kHelp, kVersion, kMisuse };
+enum class Action { kDialogue, kReport, kFind, kHelp, kVersion, kMisuse };
 
 // What is wrong with a command line that Answer refuses.
 enum class Misuse {
@@ -21,6 +21,8 @@ enum class Misuse {
   kMode,
   kJsonWithAView,  // --json with --gamme, --degres or --accords
   kSolfegeAlone,   // --solfege with no text view
+  kFindWithMore,   // --trouver with a view, or with no chord
+  kChord,          // a chord that cannot be read
 };
 
 struct Request {
@@ -33,6 +35,8 @@ struct Request {
   unsigned views = 0;              // kReport: the scale views (views.h)
   bool solfege = false;            // kReport: solfege names in the views
   Spelled tonic = {};  // kReport with views: as typed, or chosen for a number
+  const char* const* chords = nullptr;  // kFind: the chords named
+  int chord_count = 0;
 };
 
 // What the arguments after the program's name ask for.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "testing.h"
+#include "views.h"
 
 namespace {
 
@@ -197,7 +198,7 @@ TEST(CommandLine, HelpShowsTheUsageAndItsExamplesWork) {
       }
       ++examples;
     }
-    EXPECT_EQ(examples, 5) << option;
+    EXPECT_EQ(examples, 6) << option;
   }
 }
 
@@ -302,4 +303,113 @@ TEST(CommandLine, NamesAsMusiciansWriteThem) {
   EXPECT_EQ(RunCommand({"mi", "bleu", "majeur"}).err,
             "gammalune: il faut deux arguments, TONALITE et MODE, et non 3" +
                 kSeeHelp);
+}
+
+// Scales found from their chords, worked out by hand from the catalogue.
+TEST(CommandLine, FindsTheScalesThatHoldTheChords) {
+  const std::string c_major_by_key =  // C G Am F, in the menus' order
+      "C majeur : I V vi IV\n"
+      "D dorien : bVII IV v bIII\n"
+      "E phrygien : bVI bIII iv bII\n"
+      "F lydien : V II iii I\n"
+      "G mixolydien : IV I ii bVII\n"
+      "A mineur : bIII bVII i bVI\n"
+      "B locrien : bII bVI bvii bV\n";
+  const std::string none =
+      "Aucune gamme des menus ne contient tous ces accords.\n";
+  const struct {
+    Args chords;
+    std::string out;
+    int status;
+  } cases[] = {
+      {{"C", "G", "Am", "F"}, c_major_by_key, 0},
+      // The scales on the first chord's root first.
+      {{"Am", "F", "C", "G"},
+       "A mineur : i bVI bIII bVII\n"
+       "C majeur : vi IV I V\n"
+       "D dorien : v bIII bVII IV\n"
+       "E phrygien : iv bII bVI bIII\n"
+       "F lydien : iii I V II\n"
+       "G mixolydien : ii bVII IV I\n"
+       "B locrien : bvii bV bII bVI\n",
+       0},
+      // Held by one parent key only, C major: F major has no E minor, G
+      // major no D minor.
+      {{"C", "Dm", "Em"},
+       "C majeur : I ii iii\n"
+       "D dorien : bVII i ii\n"
+       "E phrygien : bVI bvii i\n"
+       "F lydien : V vi vii\n"
+       "G mixolydien : IV v vi\n"
+       "A mineur : bIII iv v\n"
+       "B locrien : bII biii iv\n",
+       0},
+      // Other spellings of the same chords: solfege, aliases, flats.
+      {{"do", "sol", "lam", "fa"}, c_major_by_key, 0},
+      {{"C", "G", "Amin", "F"}, c_major_by_key, 0},
+      {{"C", "G", "A-", "F"}, c_major_by_key, 0},
+      {{"CM", "Gmaj", "Am", "FM"}, c_major_by_key, 0},
+      {{"B#", "G", "Am", "E#"}, c_major_by_key, 0},
+      // Seventh chords and their symbols.
+      {{"Cmaj7", "Bm7b5"},
+       "C majeur : I vii\xf8\n"
+       "D dorien : bVII vi\xf8\n"
+       "E phrygien : bVI v\xf8\n"
+       "F lydien : V #iv\xf8\n"
+       "G mixolydien : IV iii\xf8\n"
+       "A mineur : bIII ii\xf8\n"
+       "B locrien : bII i\xf8\n",
+       0},
+      {{"C", "Db"}, none, kNoScale},  // a semitone apart: no major key
+      {{"Caug"}, none, kNoScale},     // no augmented triad in any report
+      {{"Cdim7"}, none, kNoScale},    // nor a diminished seventh
+  };
+  for (const auto& c : cases) {
+    Args args = {"--trouver"};
+    args.insert(args.end(), c.chords.begin(), c.chords.end());
+    const Outcome run = RunCommand(args);
+    const std::string name = ::testing::PrintToString(c.chords);
+    EXPECT_EQ(run.out, c.out) << name;
+    EXPECT_EQ(run.err, "") << name;
+    EXPECT_EQ(run.status, c.status) << name;
+  }
+  // The same chords under their other symbols find the same scales.
+  const struct {
+    Args chords, same_as;
+  } aliases[] = {
+      {{"CM7"}, {"Cmaj7"}},       {{"C7M"}, {"Cmaj7"}},
+      {{"B\xc3\xb8"}, {"Bm7b5"}},  // Bø
+      {{"B\xc2\xb0"}, {"Bdim"}},   // B°
+      {{"Csus"}, {"Csus4"}},      {{"F#", "C#"}, {"Gb", "Db"}},
+      {{"r\xc3\xa9m7"}, {"Dm7"}},  // rém7
+  };
+  for (const auto& a : aliases) {
+    Args one = {"--trouver"}, other = {"--trouver"};
+    one.insert(one.end(), a.chords.begin(), a.chords.end());
+    other.insert(other.end(), a.same_as.begin(), a.same_as.end());
+    const Outcome run = RunCommand(one);
+    EXPECT_EQ(run.status, 0) << ::testing::PrintToString(a.chords);
+    EXPECT_EQ(run.out, RunCommand(other).out)
+        << ::testing::PrintToString(a.chords);
+  }
+  const struct {
+    Args args;
+    std::string err;
+  } refused[] = {
+      {{"--trouver", "Am", "Cxyz"},
+       "gammalune: accord illisible : Cxyz (attendu : une note et un symbole "
+       "comme Am, C7, Fmaj7, Bm7b5, solm)\n"},
+      {{"--trouver", "H7"},
+       "gammalune: accord illisible : H7 (attendu : une note et un symbole "
+       "comme Am, C7, Fmaj7, Bm7b5, solm)\n"},
+      {{"--trouver"},
+       "gammalune: --trouver va seul, suivi d'un accord au moins" + kSeeHelp},
+      {{"--gamme", "--trouver", "C"},
+       "gammalune: --trouver va seul, suivi d'un accord au moins" + kSeeHelp},
+  };
+  for (const auto& r : refused) {
+    const Outcome run = RunCommand(r.args);
+    EXPECT_EQ(run.err, r.err) << ::testing::PrintToString(r.args);
+    EXPECT_EQ(run.status, 2) << ::testing::PrintToString(r.args);
+  }
 }

@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "harmony/chords.h"
 #include "harmony/modes.h"
+#include "harmony/notes.h"
 
 namespace {
 
@@ -43,13 +44,15 @@ int GroupOn(const Scale& scale, int index) {
   return (scale.degree_in_parent + index) % 7 + 1;
 }
 
-std::string_view ModeName(std::int32_t mode) { return kModes[mode - 1].name; }
+std::string_view FrenchModeName(std::int32_t mode) {
+  return kModes[mode - 1].name;
+}
 
 void WriteScale(const Scale& scale, bool solfege) {
   console::Write("Gamme : ");
   WriteName(scale.notes[0], solfege);
   console::Write(" ");
-  console::Write(ModeName(scale.mode));
+  console::Write(FrenchModeName(scale.mode));
   console::Write("\nNotes : ");
   WriteNotes(scale.notes, 7, solfege);
   console::Write("Intervalles :");
@@ -146,7 +149,7 @@ void WriteJson(const Scale& scale) {
   console::Write("{\"key\": ");
   JsonName(scale.notes[0], false);
   console::Write(", \"mode\": ");
-  JsonString(ModeName(scale.mode));
+  JsonString(FrenchModeName(scale.mode));
   console::Write(", \"parent\": ");
   JsonName(ParenteDe(scale), false);
   console::Write(",\n \"notes\": ");
@@ -223,4 +226,44 @@ void WriteViews(unsigned views, Spelled tonic, std::int32_t mode,
     first = false;
     text_view.write(scale, solfege);
   }
+}
+
+int WriteScalesHolding(const char* const* names, int count) {
+  ChordPitches first{};
+  AccordDuNom(names[0], first);
+  bool found = false;
+  for (const bool on_first_root : {true, false}) {
+    for (std::int32_t key = DO; key <= SI; ++key) {
+      if ((key - DO == first.root) != on_first_root) continue;
+      for (std::int32_t mode = MAJEUR; mode <= PHRYGIAN; ++mode) {
+        bool holds = true;
+        for (int i = 0; i < count && holds; ++i) {
+          ChordPitches chord{};
+          holds =
+              AccordDuNom(names[i], chord) && RapportContient(key, mode, chord);
+        }
+        if (!holds) continue;
+        found = true;
+        const Scale scale = Gamme(ToniqueDe(key, mode), mode);
+        WriteName(scale.notes[0], false);
+        console::Write(" ");
+        console::Write(FrenchModeName(mode));
+        console::Write(" :");
+        for (int i = 0; i < count; ++i) {
+          ChordPitches chord{};
+          AccordDuNom(names[i], chord);
+          int index = 0;
+          while (index < 6 && PitchOf(scale.notes[index]) != chord.root)
+            ++index;
+          char numeral[kNameSize];
+          console::Write(" ");
+          console::Write(ChiffreRomain(AccordDuDegre(scale, index), numeral));
+        }
+        console::Write("\n");
+      }
+    }
+  }
+  if (!found)
+    console::Write("Aucune gamme des menus ne contient tous ces accords.\n");
+  return found ? 0 : kNoScale;
 }

@@ -20,3 +20,11 @@ enum View : unsigned {
 // through the console layer; `solfege` names the notes of the text views in
 // solfege.
 void WriteViews(unsigned views, Spelled tonic, std::int32_t mode, bool solfege);
+
+// Writes, one a line, every scale of the menus whose report holds all the
+// chords named in `names` (each one AccordDuNom reads): the scale, then the
+// numeral of each chord in it, in the order given. The scales on the first
+// chord's root come first, then the others in the menus' order. Returns the
+// exit status: 0, or kNoScale when no scale holds them all (one line says so).
+inline constexpr int kNoScale = 3;
+int WriteScalesHolding(const char* const* names, int count);

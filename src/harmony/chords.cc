@@ -1,10 +1,12 @@
 #include "harmony/chords.h"
 
+#include <algorithm>
 #include <cstring>
 #include <span>
 #include <string_view>
 
 #include "console/console.h"
+#include "harmony/modes.h"
 #include "harmony/notes.h"
 
 namespace {
@@ -177,6 +179,45 @@ constexpr Formula kFormulas[] = {
 };
 // clang-format on
 
+// Other ways of writing the symbols, beside those of the table above, each
+// with the formula it stands for.
+// clang-format off
+constexpr struct {
+  std::string_view symbol;
+  std::string_view intervals;
+} kOtherSymbols[] = {
+    {"M",            "1 3 5"},
+    {"maj",          "1 3 5"},
+    {"min",          "1 b3 5"},
+    {"-",            "1 b3 5"},
+    {"M7",           "1 3 5 7"},
+    {"7M",           "1 3 5 7"},
+    {"Maj7",         "1 3 5 7"},
+    {"ma7",          "1 3 5 7"},
+    {"\xce\x94",     "1 3 5 7"},          // Δ
+    {"\xce\x94" "7",    "1 3 5 7"},          // Δ7
+    {"M9",           "1 3 5 7 9"},
+    {"min7",         "1 b3 5 b7"},
+    {"-7",           "1 b3 5 b7"},
+    {"\xc3\xb8",     "1 b3 b5 b7"},       // ø
+    {"\xc3\xb8" "7",    "1 b3 b5 b7"},       // ø7
+    {"-7b5",         "1 b3 b5 b7"},
+    {"min7b5",       "1 b3 b5 b7"},
+    {"\xc2\xb0",     "1 b3 b5"},          // °
+    {"o",            "1 b3 b5"},
+    {"dim7",         "1 b3 b5 bb7"},
+    {"\xc2\xb0" "7",    "1 b3 b5 bb7"},      // °7
+    {"sus",          "1 4 5"},
+    {"aug",          "1 3 #5"},
+    {"+",            "1 3 #5"},
+    {"6/9",          "1 3 5 6 9"},
+    {"69",           "1 3 5 6 9"},
+    {"mM7",          "1 b3 5 7"},
+    {"m(maj7)",      "1 b3 5 7"},
+    {"add2",         "1 2 3 5"},
+};
+// clang-format on
+
 // The size of each interval number in the major scale, 1 to 13.
 constexpr int kMajorSize[13] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17, 19, 21};
 
@@ -293,4 +334,62 @@ void EcrireLesAccords(std::int32_t tonalite) {
   Listing& listing = kept[tonalite - DO];
   if (listing.size == 0) PutTogether(tonalite, listing);
   console::Write({listing.text, listing.size});
+}
+
+namespace {
+
+// The pitches of a formula built on `root` (0 to 11).
+unsigned PitchesOf(std::string_view intervals, int root) {
+  unsigned pitches = 0;
+  while (!intervals.empty()) {
+    const std::size_t blank = intervals.find(' ');
+    Interval interval{1, 0};
+    IntervalleDuNom(intervals.substr(0, blank), interval);
+    pitches |= 1u << ((root + interval.semitones) % 12);
+    intervals.remove_prefix(blank == intervals.npos ? intervals.size()
+                                                    : blank + 1);
+  }
+  return pitches;
+}
+
+}  // namespace
+
+bool AccordDuNom(std::string_view nom, ChordPitches& chord) {
+  // The longest beginning that names a note is the root: "Bbm" is B flat
+  // minor, "Dom7" C minor seventh in solfege.
+  constexpr std::size_t kLongestRoot = 8;  // "sol\xe2\x99\xaf": sol and ♯
+  for (std::size_t length = std::min(nom.size(), kLongestRoot); length > 0;
+       --length) {
+    char buffer[32];
+    Spelled root;
+    if (!OrthographeDuNom(NomSimple(nom.substr(0, length), buffer), root))
+      continue;
+    const std::string_view symbol = nom.substr(length);
+    chord.root = PitchOf(root);
+    for (const auto& other : kOtherSymbols) {
+      if (other.symbol == symbol) {
+        chord.pitches = PitchesOf(other.intervals, chord.root);
+        return true;
+      }
+    }
+    for (const Formula& formula : kFormulas) {
+      if (formula.symbol == symbol) {
+        chord.pitches = PitchesOf(formula.intervals, chord.root);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool RapportContient(std::int32_t key, std::int32_t mode, ChordPitches chord) {
+  const int parent = (key - DO + kModes[mode - MAJEUR].offset) % 12;
+  for (const DegreeGroup& group : kCatalogue) {
+    const int root = (parent + group.offset) % 12;
+    if (root != chord.root) continue;
+    for (std::string_view text : group.suffixes)
+      if (PitchesOf(FormuleDe(text).intervals, root) == chord.pitches)
+        return true;
+  }
+  return false;
 }

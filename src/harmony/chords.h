@@ -35,3 +35,20 @@ int NotesDeLaFormule(const Formula& formula, Spelled root, Spelled (&notes)[7]);
 
 // An interval as musicians name it ("b3", "#11", "13"); false for none.
 bool IntervalleDuNom(std::string_view nom, Interval& interval);
+
+// A chord by its pitches: its root's (0 for C to 11 for B) and those of all
+// its notes, bit n standing for n semitones above C.
+struct ChordPitches {
+  int root;
+  unsigned pitches;
+};
+
+// Reads a chord as musicians write it: a root (a letter or a solfege name,
+// with "#", "b" or their signs) and a symbol, in the case it is typed ("Am",
+// "Amin", "A-", "CM7", "C7M", "B\xc3\xb8", "solm7", every symbol that the
+// views print). False for none.
+bool AccordDuNom(std::string_view nom, ChordPitches& chord);
+
+// Whether the report of `key` (1 to 12) in `mode` (1 to 7) has a chord of the
+// same root pitch and the same notes.
+bool RapportContient(std::int32_t key, std::int32_t mode, ChordPitches chord);
