@@ -92,6 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       }
       break;
     }
+    case Action::kFind: {
+      int status = -1;
+      const std::string out = Capture([&] { status = Answer(request); });
+      Check((status == 0 || status == kNoScale) && out.ends_with("\n"),
+            "scales found, or a line saying none");
+      break;
+    }
     case Action::kMisuse:
       Check(request.misuse != Misuse::kNone, "a misuse with no reason");
       if (request.argument) CheckQuoted(request.argument);
