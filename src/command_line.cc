@@ -15,7 +15,8 @@ namespace {
 // clang-format off
 constexpr std::string_view kUsage =
     "Usage : gammalune [TONALITE MODE]\n"
-    "        gammalune [--gamme] [--degres] [--accords] [--solfege] TONALITE MODE\n"
+    "        gammalune [--gamme] [--degres] [--accords] [--clavier] [--manche]\n"
+    "                  [--solfege] TONALITE MODE\n"
     "        gammalune --json TONALITE MODE\n"
     "        gammalune --trouver ACCORD...\n"
     "\n"
@@ -37,6 +38,9 @@ constexpr std::string_view kUsage =
     "                  accord de trois sons, accord de septieme et ses notes\n"
     "  --accords       les 90 accords du rapport, par degre depuis la\n"
     "                  tonique, avec leurs notes\n"
+    "  --clavier       la gamme sur deux octaves d'un clavier de piano\n"
+    "  --manche        la gamme sur le manche d'une guitare (mi la re sol si mi),\n"
+    "                  cases 0 a 12\n"
     "  --solfege       les notes en do re mi... dans ces vues\n"
     "  --json          tout cela en un objet JSON (seul)\n"
     "  --trouver       les gammes des menus qui contiennent tous les accords\n"
@@ -50,6 +54,7 @@ constexpr std::string_view kUsage =
     "  gammalune 10 2\n"
     "  gammalune --gamme fa mineur\n"
     "  gammalune --degres --solfege re dorien\n"
+    "  gammalune --manche mi mineur\n"
     "  gammalune --json 10 2\n"
     "  gammalune --trouver C G Am F\n";
 // clang-format on
@@ -158,9 +163,10 @@ void Explain(const Request& request) {
                     argument);
       break;
     case Misuse::kSolfegeAlone:
-      std::snprintf(line, sizeof line,
-                    "gammalune: --solfege va avec --gamme, --degres ou "
-                    "--accords (voir gammalune --help)\n");
+      std::snprintf(
+          line, sizeof line,
+          "gammalune: --solfege va avec une vue : --gamme, --degres, "
+          "--accords, --clavier ou --manche (voir gammalune --help)\n");
       break;
   }
   console::WriteError(line);
@@ -203,10 +209,9 @@ const char* Quote(std::string_view argument, std::span<char, kQuotedSize> out) {
 constexpr struct {
   std::string_view option;
   View view;
-} kViewOptions[] = {{"--gamme", kScaleView},
-                    {"--degres", kDegreesView},
-                    {"--accords", kChordsView},
-                    {"--json", kJsonView}};
+} kViewOptions[] = {{"--gamme", kScaleView},      {"--degres", kDegreesView},
+                    {"--accords", kChordsView},   {"--json", kJsonView},
+                    {"--clavier", kKeyboardView}, {"--manche", kFretboardView}};
 
 Request ParseArguments(int argc, const char* const argv[]) {
   const char* operands[3] = {nullptr, nullptr, nullptr};

@@ -198,7 +198,7 @@ TEST(CommandLine, HelpShowsTheUsageAndItsExamplesWork) {
       }
       ++examples;
     }
-    EXPECT_EQ(examples, 6) << option;
+    EXPECT_EQ(examples, 7) << option;
   }
 }
 
@@ -229,7 +229,7 @@ TEST(CommandLine, ScaleViewsSpellAsMusiciansWrite) {
     EXPECT_EQ(RunCommand(words, {"LC_ALL=C.UTF-8"}).out, utf8) << line;
     ++runs;
   }
-  EXPECT_EQ(runs, 17);
+  EXPECT_EQ(runs, 19);
 }
 
 TEST(CommandLine, ScaleViewsRefuseWhatTheyCannotDo) {
@@ -240,7 +240,8 @@ TEST(CommandLine, ScaleViewsRefuseWhatTheyCannotDo) {
       {{"--json", "--gamme", "1", "1"},
        "gammalune: --json ne va avec aucune autre vue" + kSeeHelp},
       {{"--solfege", "1", "1"},
-       "gammalune: --solfege va avec --gamme, --degres ou --accords" +
+       "gammalune: --solfege va avec une vue : --gamme, --degres, --accords, "
+       "--clavier ou --manche" +
            kSeeHelp},
       {{"--gamme"},
        "gammalune: il faut deux arguments, TONALITE et MODE, et non 0" +

@@ -10,10 +10,12 @@
 
 // The views asked for, written in this order, one empty line between two.
 enum View : unsigned {
-  kScaleView = 1,    // --gamme
-  kDegreesView = 2,  // --degres
-  kChordsView = 4,   // --accords
-  kJsonView = 8,     // --json, alone
+  kScaleView = 1,       // --gamme
+  kDegreesView = 2,     // --degres
+  kChordsView = 4,      // --accords
+  kJsonView = 8,        // --json, alone
+  kKeyboardView = 16,   // --clavier
+  kFretboardView = 32,  // --manche
 };
 
 // Writes the views in `views` of the scale of `mode` (1 to 7) on `tonic`,

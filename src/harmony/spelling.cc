@@ -245,3 +245,9 @@ std::string_view NomSimple(std::string_view name, std::span<char> buffer) {
   }
   return {buffer.data(), size};
 }
+
+int DegreDeLaHauteur(const Scale& scale, int pitch) {
+  for (int i = 0; i < 7; ++i)
+    if (PitchOf(scale.notes[i]) == pitch) return i;
+  return -1;
+}

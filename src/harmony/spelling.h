@@ -93,3 +93,13 @@ std::string_view ChiffreRomain(const DegreeChord& chord,
 // triad; "maj7", "7", "m7", "m7b5" and the like for the seventh chord.
 std::string_view SymboleDeTriade(const DegreeChord& chord);
 std::string_view SymboleDeSeptieme(const DegreeChord& chord);
+
+// The degree (0 to 6) of the scale whose note has pitch class `pitch` (0 for
+// C to 11 for B); -1 when the scale has none.
+int DegreDeLaHauteur(const Scale& scale, int pitch);
+
+// A guitar in standard tuning, its strings as guitarists read them, the high
+// E first: the open strings' pitch classes and their names.
+inline constexpr int kGuitarStrings[6] = {4, 11, 7, 2, 9, 4};
+inline constexpr std::string_view kGuitarStringNames[6] = {"e", "B", "G",
+                                                           "D", "A", "E"};
