@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <span>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "harmony/chords.h"
 #include "harmony/modes.h"
 #include "harmony/notes.h"
+#include "midi.h"
 #include "views.h"
 
 namespace {
@@ -19,6 +21,7 @@ constexpr std::string_view kUsage =
     "                  [--solfege] TONALITE MODE\n"
     "        gammalune --json TONALITE MODE\n"
     "        gammalune --trouver ACCORD...\n"
+    "        gammalune --midi FICHIER TONALITE MODE\n"
     "\n"
     "Sans argument, gammalune demande une tonalite et un mode, affiche les\n"
     "accords de la gamme et recommence. Avec TONALITE et MODE, il affiche les\n"
@@ -43,6 +46,8 @@ constexpr std::string_view kUsage =
     "                  cases 0 a 12\n"
     "  --solfege       les notes en do re mi... dans ces vues\n"
     "  --json          tout cela en un objet JSON (seul)\n"
+    "  --midi FICHIER  la gamme puis ses sept accords de septieme en fichier\n"
+    "                  MIDI (- : sur la sortie standard)\n"
     "  --trouver       les gammes des menus qui contiennent tous les accords\n"
     "                  donnes (Am, C7, Fmaj7, Bm7b5, solm...), avec leurs\n"
     "                  degres ; code 3 si aucune\n"
@@ -146,10 +151,10 @@ void Explain(const Request& request) {
                     "gammalune: mode inconnu : %s (attendu : %s)\n", argument,
                     kModesAccepted);
       break;
-    case Misuse::kJsonWithAView:
+    case Misuse::kNotAlone:
       std::snprintf(line, sizeof line,
-                    "gammalune: --json ne va avec aucune autre vue (voir "
-                    "gammalune --help)\n");
+                    "gammalune: --json et --midi ne vont avec aucune autre vue "
+                    "(voir gammalune --help)\n");
       break;
     case Misuse::kFindWithMore:
       std::snprintf(line, sizeof line,
@@ -170,6 +175,24 @@ void Explain(const Request& request) {
       break;
   }
   console::WriteError(line);
+}
+
+// Writes the scale's MIDI file where --midi says; the exit status.
+int WriteMidi(const Request& request) {
+  char bytes[kMidiSize];
+  const std::size_t size = MidiFile(Gamme(request.tonic, request.mode), bytes);
+  const std::string_view path = request.midi_path;
+  const bool written =
+      path == "-" ? console::WriteBinary({bytes, size})
+                  : console::WriteFileWhole(request.midi_path, {bytes, size});
+  if (written) return 0;
+  const int error = errno;
+  char quoted[kQuotedSize];
+  char line[512];
+  std::snprintf(line, sizeof line, "gammalune: %s: %s\n", Quote(path, quoted),
+                console::Reason(error));
+  console::WriteError(line);
+  return 1;
 }
 
 }  // namespace
@@ -219,6 +242,7 @@ Request ParseArguments(int argc, const char* const argv[]) {
   bool options_end = false;
   unsigned views = 0;
   bool solfege = false;
+  const char* midi_path = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (!options_end && argument == "--") {
@@ -240,6 +264,12 @@ Request ParseArguments(int argc, const char* const argv[]) {
         request.chords = argv + i + 1;
         request.chord_count = argc - i - 1;
         return request;
+      }
+      if (argument == "--midi") {
+        if (i + 1 == argc) return Refuse(Misuse::kArgumentCount, nullptr, 0);
+        midi_path = argv[++i];
+        views |= kMidiView;
+        continue;
       }
       if (argument == "--solfege") {
         solfege = true;
@@ -269,9 +299,10 @@ Request ParseArguments(int argc, const char* const argv[]) {
   } else if (count != 2) {
     return Refuse(Misuse::kArgumentCount, nullptr, count);
   }
-  if ((views & kJsonView) && views != kJsonView)
-    return Refuse(Misuse::kJsonWithAView, nullptr);
-  if (solfege && (views & ~unsigned{kJsonView}) == 0)
+  if ((views & (kJsonView | kMidiView)) && views != kJsonView &&
+      views != kMidiView)
+    return Refuse(Misuse::kNotAlone, nullptr);
+  if (solfege && (views & ~unsigned{kJsonView | kMidiView}) == 0)
     return Refuse(Misuse::kSolfegeAlone, nullptr);
   const std::int32_t tonalite = Choice(key, SI, NoteDuNom);
   if (tonalite == 0) return Refuse(Misuse::kKey, key);
@@ -280,6 +311,7 @@ Request ParseArguments(int argc, const char* const argv[]) {
   Request request{Action::kReport, tonalite, mode};
   request.views = views;
   request.solfege = solfege;
+  request.midi_path = midi_path;
   // A tonic typed as a name is spelled as typed; a number takes the name
   // that spells its scale with fewer accidentals.
   char buffer[32];
@@ -294,6 +326,7 @@ int Answer(const Request& request) {
     case Action::kDialogue:
       break;
     case Action::kReport:
+      if (request.views == kMidiView) return WriteMidi(request);
       if (request.views) {
         WriteViews(request.views, request.tonic, request.mode, request.solfege);
       } else {

@@ -19,10 +19,10 @@ enum class Misuse {
   kArgumentCount,
   kKey,
   kMode,
-  kJsonWithAView,  // --json with --gamme, --degres or --accords
-  kSolfegeAlone,   // --solfege with no text view
-  kFindWithMore,   // --trouver with a view, or with no chord
-  kChord,          // a chord that cannot be read
+  kNotAlone,      // --json or --midi with another view
+  kSolfegeAlone,  // --solfege with no text view
+  kFindWithMore,  // --trouver with a view, or with no chord
+  kChord,         // a chord that cannot be read
 };
 
 struct Request {
@@ -37,6 +37,7 @@ struct Request {
   Spelled tonic = {};  // kReport with views: as typed, or chosen for a number
   const char* const* chords = nullptr;  // kFind: the chords named
   int chord_count = 0;
+  const char* midi_path = nullptr;  // kReport with --midi: the file, or "-"
 };
 
 // What the arguments after the program's name ask for.

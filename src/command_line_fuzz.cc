@@ -78,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     case Action::kReport: {
       Check(request.tonalite >= 1 && request.tonalite <= 12, "key range");
       Check(request.mode >= 1 && request.mode <= 7, "mode range");
+      if (request.views == kMidiView) break;  // it would write a file
       const std::string out = Capture([&] { Answer(request); });
       if (request.views & kJsonView) {
         bool ascii = true;

@@ -1,8 +1,14 @@
 // The command line, run on the built program: a report by number or by name,
 // the options, and the misuses.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -238,7 +244,7 @@ TEST(CommandLine, ScaleViewsRefuseWhatTheyCannotDo) {
     std::string err;
   } cases[] = {
       {{"--json", "--gamme", "1", "1"},
-       "gammalune: --json ne va avec aucune autre vue" + kSeeHelp},
+       "gammalune: --json et --midi ne vont avec aucune autre vue" + kSeeHelp},
       {{"--solfege", "1", "1"},
        "gammalune: --solfege va avec une vue : --gamme, --degres, --accords, "
        "--clavier ou --manche" +
@@ -413,4 +419,166 @@ TEST(CommandLine, FindsTheScalesThatHoldTheChords) {
     EXPECT_EQ(run.err, r.err) << ::testing::PrintToString(r.args);
     EXPECT_EQ(run.status, 2) << ::testing::PrintToString(r.args);
   }
+}
+
+namespace {
+
+struct Struck {
+  int tick;  // since the start
+  int note;
+  bool operator==(const Struck&) const = default;
+};
+
+// Reads a format 0 MIDI file back: its header, its one track's length, the
+// tempo, and every note struck with its time; fails the test on a fault.
+std::vector<Struck> ReadMidi(const std::string& file) {
+  auto number = [&](std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i)
+      value = value << 8 | static_cast<unsigned char>(file.at(at + i));
+    return value;
+  };
+  EXPECT_EQ(file.substr(0, 4), "MThd");
+  EXPECT_EQ(number(4, 4), 6u);
+  EXPECT_EQ(number(8, 2), 0u);     // format 0
+  EXPECT_EQ(number(10, 2), 1u);    // one track
+  EXPECT_EQ(number(12, 2), 480u);  // ticks a quarter note
+  EXPECT_EQ(file.substr(14, 4), "MTrk");
+  EXPECT_EQ(number(18, 4), file.size() - 22);
+  std::vector<Struck> struck;
+  int tick = 0;
+  bool tempo = false, end = false;
+  for (std::size_t at = 22; at < file.size() && !end;) {
+    int delta = 0;
+    unsigned char byte;
+    do {
+      byte = file.at(at++);
+      delta = delta << 7 | (byte & 0x7f);
+    } while (byte & 0x80);
+    tick += delta;
+    const unsigned char status = file.at(at++);
+    if (status == 0xff) {
+      const unsigned char type = file.at(at++);
+      const unsigned char size = file.at(at++);
+      if (type == 0x51) tempo = number(at, 3) == 600000;  // 100 a minute
+      end = type == 0x2f;
+      at += size;
+    } else {
+      const int note = file.at(at);
+      if (status == 0x90) struck.push_back({tick, note});
+      at += 2;
+    }
+  }
+  EXPECT_TRUE(tempo);
+  EXPECT_TRUE(end);
+  return struck;
+}
+
+// What a scale's file should strike: the scale in quarter notes, then the
+// seven chords in half notes.
+std::vector<Struck> Expected(const std::vector<int>& scale,
+                             const std::vector<std::vector<int>>& chords) {
+  std::vector<Struck> struck;
+  int tick = 0;
+  for (int note : scale) {
+    struck.push_back({tick, note});
+    tick += 480;
+  }
+  for (const auto& chord : chords) {
+    for (int note : chord) struck.push_back({tick, note});
+    tick += 960;
+  }
+  return struck;
+}
+
+}  // namespace
+
+TEST(CommandLine, MidiFilesHoldTheScaleThenItsSeventhChords) {
+  const std::string path = ::testing::TempDir() + "gammalune-test.mid";
+  const struct {
+    Args scale;
+    std::vector<Struck> struck;
+  } cases[] = {
+      {{"re", "dorien"},  // D4 is 62
+       Expected({62, 64, 65, 67, 69, 71, 72, 74}, {{62, 65, 69, 72},
+                                                   {64, 67, 71, 74},
+                                                   {65, 69, 72, 76},
+                                                   {67, 71, 74, 77},
+                                                   {69, 72, 76, 79},
+                                                   {71, 74, 77, 81},
+                                                   {72, 76, 79, 83}})},
+      {{"9", "5"},  // A flat lydian, from 68
+       Expected({68, 70, 72, 74, 75, 77, 79, 80}, {{68, 72, 75, 79},
+                                                   {70, 74, 77, 80},
+                                                   {72, 75, 79, 82},
+                                                   {74, 77, 80, 84},
+                                                   {75, 79, 82, 86},
+                                                   {77, 80, 84, 87},
+                                                   {79, 82, 86, 89}})},
+  };
+  for (const auto& c : cases) {
+    Args args = {"--midi", path};
+    args.insert(args.end(), c.scale.begin(), c.scale.end());
+    const Outcome run = RunCommand(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "");
+    std::ifstream in(path, std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_TRUE(ReadMidi(file) == c.struck) << c.scale[0];
+    // "-" writes the same bytes to standard output, under any locale.
+    args[1] = "-";
+    EXPECT_TRUE(RunCommand(args, {"LC_ALL=C.UTF-8"}).out == file) << c.scale[0];
+  }
+  std::remove(path.c_str());
+}
+
+// A write that fails, or is cut short, leaves the older file as it was and
+// nothing beside it.
+TEST(CommandLine, AFailedMidiWriteLeavesTheOlderFile) {
+  const std::string folder = ::testing::TempDir() + "gammalune-midi/";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directory(folder);
+  const std::string path = folder + "older.mid";
+  std::ofstream(path) << "older";
+  const struct {
+    const char* name;
+    bool ignore_the_signal;  // SIGXFSZ: the write fails, or the program dies
+    int status;
+  } cases[] = {{"a full disk", true, 1},
+               {"killed in the middle", false, 128 + SIGXFSZ}};
+  for (const auto& c : cases) {
+    Pipe err;
+    const bool ignore = c.ignore_the_signal;
+    Child program(
+        StartProgram(-1, -1, err.write, {"LC_ALL=C"},
+                     [ignore] {
+                       rlimit tiny{100, 100};  // bytes a file may hold
+                       setrlimit(RLIMIT_FSIZE, &tiny);
+                       rlimit no_core{0, 0};
+                       setrlimit(RLIMIT_CORE, &no_core);
+                       signal(SIGXFSZ, ignore ? SIG_IGN : SIG_DFL);
+                     },
+                     {"--midi", path, "re", "dorien"}));
+    err.CloseWrite();
+    const std::string message = Collect(err.read);
+    EXPECT_EQ(program.Wait(), c.status) << c.name;
+    if (c.ignore_the_signal) {
+      EXPECT_EQ(message, "gammalune: " + path + ": File too large\n") << c.name;
+    }
+    std::ifstream in(path);
+    const std::string older((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(older, "older") << c.name;
+    if (c.ignore_the_signal) {
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                              std::filesystem::directory_iterator()),
+                1)
+          << c.name;
+    }
+  }
+  const Outcome run = RunCommand({"--midi", folder + "none/x.mid", "1", "1"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "gammalune: " + folder + "none/x.mid: No such file or directory\n");
+  std::filesystem::remove_all(folder);
 }

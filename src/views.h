@@ -16,6 +16,7 @@ enum View : unsigned {
   kJsonView = 8,        // --json, alone
   kKeyboardView = 16,   // --clavier
   kFretboardView = 32,  // --manche
+  kMidiView = 64,       // --midi FICHIER, alone: written by the command line
 };
 
 // Writes the views in `views` of the scale of `mode` (1 to 7) on `tonic`,

@@ -12,12 +12,14 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -341,6 +343,35 @@ bool WriteOutput(std::string_view bytes) {
 }
 
 void WriteError(std::string_view line) { WriteAll(STDERR_FILENO, line); }
+
+bool WriteBinaryOutput(std::string_view bytes) { return WriteOutput(bytes); }
+
+bool WriteFileWhole(const char* path, std::string_view bytes) {
+  char temporary[4096];
+  const int size =
+      std::snprintf(temporary, sizeof temporary, "%s.XXXXXX", path);
+  if (size < 0 || static_cast<std::size_t>(size) >= sizeof temporary) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
+  const int fd = mkstemp(temporary);
+  if (fd < 0) return false;
+  // mkstemp makes the file private; a new file has the usual permissions.
+  const mode_t mask = umask(0);
+  umask(mask);
+  bool written =
+      fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+  int error = errno;
+  if (close(fd) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (written && rename(temporary, path) == 0) return true;
+  if (written) error = errno;
+  unlink(temporary);
+  errno = error;
+  return false;
+}
 
 Status Pause(std::string_view prompt, Bytes& held, bool& echoes) {
   echoes = false;

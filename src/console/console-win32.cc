@@ -5,6 +5,7 @@
 // reads key presses from the console itself rather than run the interpreter's
 // "pause", which ends at a key pressed before it has even started; the clear is
 // the interpreter's "cls".
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
@@ -131,6 +132,37 @@ bool WriteOutput(std::string_view bytes) {
   if (output.console) return WriteToConsole(bytes);
   return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
          std::fflush(stdout) == 0;
+}
+
+bool WriteBinaryOutput(std::string_view bytes) {
+  std::fflush(stdout);
+  const int mode = _setmode(_fileno(stdout), _O_BINARY);
+  const bool written =
+      std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+      std::fflush(stdout) == 0;
+  if (mode != -1) _setmode(_fileno(stdout), mode);
+  return written;
+}
+
+bool WriteFileWhole(const char* path, std::string_view bytes) {
+  char temporary[MAX_PATH + 16];
+  const int size = std::snprintf(temporary, sizeof temporary, "%s.part", path);
+  if (size < 0 || static_cast<std::size_t>(size) >= sizeof temporary) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
+  std::FILE* file = std::fopen(temporary, "wb");
+  if (!file) return false;
+  bool written =
+      std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  written = std::fclose(file) == 0 && written;
+  if (written &&
+      MoveFileExA(temporary, path,
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return true;
+  std::remove(temporary);
+  errno = EIO;
+  return false;
 }
 
 void WriteError(std::string_view line) {

@@ -281,6 +281,20 @@ void Flush() {
 
 void WriteError(std::string_view line) { platform::WriteError(line); }
 
+const char* Reason(int error) { return platform::Reason(error); }
+
+bool WriteBinary(std::string_view bytes) {
+  Flush();
+  if (output.memory)
+    return std::fwrite(bytes.data(), 1, bytes.size(), output.memory) ==
+           bytes.size();
+  return platform::WriteBinaryOutput(bytes);
+}
+
+bool WriteFileWhole(const char* path, std::string_view bytes) {
+  return platform::WriteFileWhole(path, bytes);
+}
+
 int PeekByte() { return Peek(); }
 
 Read ReadNumber(std::int32_t& value) {

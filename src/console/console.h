@@ -46,6 +46,15 @@ void Flush();
 // the encoding that the report has there.
 void WriteError(std::string_view line);
 
+// What the system says of `error`, in the user's language.
+const char* Reason(int error);
+
+// Writes a binary file's bytes: to standard output after what is held there,
+// or to the file `path`, whole or not at all (the older file untouched on a
+// failure). False on an error, errno telling which.
+bool WriteBinary(std::string_view bytes);
+bool WriteFileWhole(const char* path, std::string_view bytes);
+
 enum class Read { kNumber, kNoNumber, kEndOfInput };
 
 // Reads a decimal number the way "%d" does: white space skipped, one optional

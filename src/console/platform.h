@@ -32,6 +32,16 @@ long ReadInput(char* buffer, std::size_t size);
 // on an error (errno tells which).
 bool WriteOutput(std::string_view bytes);
 
+// Writes all of `bytes` to standard output as they are, with no line-end
+// translation (a binary file). False on an error.
+bool WriteBinaryOutput(std::string_view bytes);
+
+// Writes `bytes` to a new file beside `path`, then renames it to `path`: the
+// file appears whole or not at all, and on a failure the older file, if any,
+// is untouched and nothing is left beside it. False on an error (errno tells
+// which).
+bool WriteFileWhole(const char* path, std::string_view bytes);
+
 // Writes one line of an error message to standard error, in the encoding the
 // report has there. Failures are not reported: there is nowhere left to.
 void WriteError(std::string_view line);
