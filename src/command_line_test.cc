@@ -235,7 +235,7 @@ TEST(CommandLine, ScaleViewsSpellAsMusiciansWrite) {
     EXPECT_EQ(RunCommand(words, {"LC_ALL=C.UTF-8"}).out, utf8) << line;
     ++runs;
   }
-  EXPECT_EQ(runs, 19);
+  EXPECT_EQ(runs, 20);
 }
 
 TEST(CommandLine, ScaleViewsRefuseWhatTheyCannotDo) {

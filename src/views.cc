@@ -204,11 +204,12 @@ void WriteFretboard(const Scale& scale, bool solfege) {
     line.bytes[1] = ' ';
     for (int fret = 0; fret <= kFrets; ++fret) {
       const int at = 2 + fret * kCell;
-      const int pitch = (kGuitarStrings[string] + fret) % 12;
-      if (DegreDeLaHauteur(scale, pitch) == 0)
+      const int degree = DegreSurLeManche(scale, string, fret);
+      if (degree == 0)
         for (int c = at; c < at + kCell - 1; ++c) line.bytes[c] = '=';
       char name[kNameSize];
-      line.Centre(NameOfPitch(scale, pitch, solfege, name), at + 2);
+      if (degree >= 0)
+        line.Centre(NomEcrit(scale.notes[degree], solfege, name), at + 2);
       line.bytes[at + kCell - 1] = '|';
     }
     line.Write();

@@ -251,3 +251,7 @@ int DegreDeLaHauteur(const Scale& scale, int pitch) {
     if (PitchOf(scale.notes[i]) == pitch) return i;
   return -1;
 }
+
+int DegreSurLeManche(const Scale& scale, int string, int fret) {
+  return DegreDeLaHauteur(scale, (kGuitarStrings[string] + fret) % 12);
+}

@@ -103,3 +103,7 @@ int DegreDeLaHauteur(const Scale& scale, int pitch);
 inline constexpr int kGuitarStrings[6] = {4, 11, 7, 2, 9, 4};
 inline constexpr std::string_view kGuitarStringNames[6] = {"e", "B", "G",
                                                            "D", "A", "E"};
+
+// The degree (0 to 6) of the scale's note that sounds on `string` (0 for the
+// high E) at `fret` (0 for the open string); -1 when no note of it does.
+int DegreSurLeManche(const Scale& scale, int string, int fret);
