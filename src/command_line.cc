@@ -209,7 +209,8 @@ const char* Quote(std::string_view argument, std::span<char, kQuotedSize> out) {
       break;
     }
     const unsigned char c = argument[i];
-    const std::size_t length = CharacterLength(argument.substr(i));
+    const std::size_t length =
+        CharacterLength({argument.data() + i, argument.size() - i});
     // U+0080 to U+009F are the C1 controls in UTF-8; a byte 0x80 to 0x9f
     // outside a whole UTF-8 character is a C1 control of its own.
     const bool control =

@@ -14,7 +14,7 @@ namespace {
 
 void Pad(std::size_t written, std::size_t width) {
   constexpr std::string_view kBlanks = "                ";
-  if (written < width) console::Write(kBlanks.substr(0, width - written));
+  if (written < width) console::Write({kBlanks.data(), width - written});
 }
 
 // Writes a note's name; returns its width on the screen.
@@ -315,7 +315,7 @@ void WriteJson(const Scale& scale) {
       JsonName(root, false);
       console::Write(", \"text\": ");
       // The words alone: no leading blank, no full stop and line feed.
-      JsonString(text.substr(1, text.size() - 3));
+      JsonString({text.data() + 1, text.size() - 3});
       console::Write(", \"symbol\": ");
       JsonSymbol(root, formula.symbol);
       console::Write(", \"notes\": ");

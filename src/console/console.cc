@@ -239,7 +239,7 @@ void Write(std::string_view text) {
   if (!output.utf8) return WriteRendered(text);
   for (;;) {
     const std::size_t accent = std::min(text.find('\x82'), text.find('\xf8'));
-    WriteRendered(text.substr(0, accent));
+    WriteRendered({text.data(), std::min(accent, text.size())});
     if (accent == text.npos) return;
     WriteRendered(text[accent] == '\x82' ? "\xc3\xa9" : "\xc2\xb0");
     text.remove_prefix(accent + 1);

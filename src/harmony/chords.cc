@@ -318,7 +318,7 @@ int NotesDeLaFormule(const Formula& formula, Spelled root,
   while (!rest.empty() && count < 7) {
     const std::size_t blank = rest.find(' ');
     Interval interval{1, 0};
-    IntervalleDuNom(rest.substr(0, blank), interval);
+    IntervalleDuNom({rest.data(), std::min(blank, rest.size())}, interval);
     notes[count++] = Above(root, interval);
     rest.remove_prefix(blank == rest.npos ? rest.size() : blank + 1);
   }
@@ -344,7 +344,8 @@ unsigned PitchesOf(std::string_view intervals, int root) {
   while (!intervals.empty()) {
     const std::size_t blank = intervals.find(' ');
     Interval interval{1, 0};
-    IntervalleDuNom(intervals.substr(0, blank), interval);
+    IntervalleDuNom({intervals.data(), std::min(blank, intervals.size())},
+                    interval);
     pitches |= 1u << ((root + interval.semitones) % 12);
     intervals.remove_prefix(blank == intervals.npos ? intervals.size()
                                                     : blank + 1);
@@ -362,9 +363,9 @@ bool AccordDuNom(std::string_view nom, ChordPitches& chord) {
        --length) {
     char buffer[32];
     Spelled root;
-    if (!OrthographeDuNom(NomSimple(nom.substr(0, length), buffer), root))
+    if (!OrthographeDuNom(NomSimple({nom.data(), length}, buffer), root))
       continue;
-    const std::string_view symbol = nom.substr(length);
+    const std::string_view symbol(nom.data() + length, nom.size() - length);
     chord.root = PitchOf(root);
     for (const auto& other : kOtherSymbols) {
       if (other.symbol == symbol) {

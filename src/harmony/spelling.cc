@@ -93,7 +93,7 @@ bool OrthographeDuNom(std::string_view nom, Spelled& note) {
   }
   for (const Accidental& accidental : kAccidentals) {
     if (nom.size() > accidental.sign.size() && nom.ends_with(accidental.sign) &&
-        Natural(nom.substr(0, nom.size() - accidental.sign.size()),
+        Natural({nom.data(), nom.size() - accidental.sign.size()},
                 note.letter)) {
       note.alteration = accidental.alteration;
       return true;
