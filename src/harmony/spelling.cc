@@ -106,7 +106,10 @@ std::string_view NomEcrit(Spelled note, bool solfege, char (&out)[kNameSize]) {
   const std::string_view base =
       solfege ? kSyllables[note.letter] : kLetters[note.letter];
   std::size_t size = 0;
-  for (char c : base) out[size++] = c;
+  while (size < base.size() && size < kNameSize) {
+    out[size] = base[size];
+    ++size;
+  }
   const char sign = note.alteration > 0 ? '#' : 'b';
   for (int n = std::abs(note.alteration); n > 0 && size < kNameSize; --n)
     out[size++] = sign;
