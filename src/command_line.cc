@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/exit_status.h"
 #include "harmony/chords.h"
 #include "harmony/modes.h"
 #include "harmony/notes.h"
@@ -126,55 +127,41 @@ void Explain(const Request& request) {
   char quoted[kQuotedSize];
   const char* argument =
       request.argument ? Quote(request.argument, quoted) : "";
-  char line[512];
   switch (request.misuse) {
     case Misuse::kNone:
       return;
     case Misuse::kUnknownOption:
-      std::snprintf(line, sizeof line,
-                    "gammalune: option inconnue : %s (voir gammalune --help)\n",
-                    argument);
-      break;
+      return console::Complain("option inconnue : %s (voir gammalune --help)",
+                               argument);
     case Misuse::kArgumentCount:
-      std::snprintf(line, sizeof line,
-                    "gammalune: il faut deux arguments, TONALITE et MODE, et "
-                    "non %d (voir gammalune --help)\n",
-                    request.count);
-      break;
+      return console::Complain(
+          "il faut deux arguments, TONALITE et MODE, et non %d (voir "
+          "gammalune --help)",
+          request.count);
     case Misuse::kKey:
-      std::snprintf(line, sizeof line,
-                    "gammalune: tonalite inconnue : %s (attendu : %s)\n",
-                    argument, kKeysAccepted);
-      break;
+      return console::Complain("tonalite inconnue : %s (attendu : %s)",
+                               argument, kKeysAccepted);
     case Misuse::kMode:
-      std::snprintf(line, sizeof line,
-                    "gammalune: mode inconnu : %s (attendu : %s)\n", argument,
-                    kModesAccepted);
-      break;
+      return console::Complain("mode inconnu : %s (attendu : %s)", argument,
+                               kModesAccepted);
     case Misuse::kNotAlone:
-      std::snprintf(line, sizeof line,
-                    "gammalune: --json et --midi ne vont avec aucune autre vue "
-                    "(voir gammalune --help)\n");
-      break;
+      return console::Complain(
+          "--json et --midi ne vont avec aucune autre vue (voir gammalune "
+          "--help)");
     case Misuse::kFindWithMore:
-      std::snprintf(line, sizeof line,
-                    "gammalune: --trouver va seul, suivi d'un accord au moins "
-                    "(voir gammalune --help)\n");
-      break;
+      return console::Complain(
+          "--trouver va seul, suivi d'un accord au moins (voir gammalune "
+          "--help)");
     case Misuse::kChord:
-      std::snprintf(line, sizeof line,
-                    "gammalune: accord illisible : %s (attendu : une note et "
-                    "un symbole comme Am, C7, Fmaj7, Bm7b5, solm)\n",
-                    argument);
-      break;
+      return console::Complain(
+          "accord illisible : %s (attendu : une note et un symbole comme Am, "
+          "C7, Fmaj7, Bm7b5, solm)",
+          argument);
     case Misuse::kSolfegeAlone:
-      std::snprintf(
-          line, sizeof line,
-          "gammalune: --solfege va avec une vue : --gamme, --degres, "
-          "--accords, --clavier ou --manche (voir gammalune --help)\n");
-      break;
+      return console::Complain(
+          "--solfege va avec une vue : --gamme, --degres, --accords, "
+          "--clavier ou --manche (voir gammalune --help)");
   }
-  console::WriteError(line);
 }
 
 // Writes the scale's MIDI file where --midi says; the exit status.
@@ -185,14 +172,11 @@ int WriteMidi(const Request& request) {
   const bool written =
       path == "-" ? console::WriteBinary({bytes, size})
                   : console::WriteFileWhole(request.midi_path, {bytes, size});
-  if (written) return 0;
+  if (written) return kSuccess;
   const int error = errno;
   char quoted[kQuotedSize];
-  char line[512];
-  std::snprintf(line, sizeof line, "gammalune: %s: %s\n", Quote(path, quoted),
-                console::Reason(error));
-  console::WriteError(line);
-  return 1;
+  console::Complain("%s: %s", Quote(path, quoted), console::Reason(error));
+  return kInputOutputError;
 }
 
 }  // namespace
@@ -348,8 +332,8 @@ int Answer(const Request& request) {
       break;
     case Action::kMisuse:
       Explain(request);
-      return 2;
+      return kUsageError;
   }
   console::Flush();
-  return 0;
+  return kSuccess;
 }

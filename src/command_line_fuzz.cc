@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     case Action::kFind: {
       int status = -1;
       const std::string out = Capture([&] { status = Answer(request); });
-      Check((status == 0 || status == kNoScale) && out.ends_with("\n"),
+      Check((status == 0 || status == kNoScaleFound) && out.ends_with("\n"),
             "scales found, or a line saying none");
       break;
     }

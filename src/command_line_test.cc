@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "testing.h"
-#include "views.h"
 
 namespace {
 
@@ -367,9 +366,9 @@ TEST(CommandLine, FindsTheScalesThatHoldTheChords) {
        "A mineur : bIII ii\xf8\n"
        "B locrien : bII i\xf8\n",
        0},
-      {{"C", "Db"}, none, kNoScale},  // a semitone apart: no major key
-      {{"Caug"}, none, kNoScale},     // no augmented triad in any report
-      {{"Cdim7"}, none, kNoScale},    // nor a diminished seventh
+      {{"C", "Db"}, none, 3},  // a semitone apart: no major key
+      {{"Caug"}, none, 3},     // no augmented triad in any report
+      {{"Cdim7"}, none, 3},    // nor a diminished seventh
   };
   for (const auto& c : cases) {
     Args args = {"--trouver"};

@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "console/console.h"
+#include "console/exit_status.h"
 #include "dialogue.h"
 
 int main(int argc, char* argv[]) {
@@ -7,5 +8,5 @@ int main(int argc, char* argv[]) {
   console::Start();
   if (request.action != Action::kDialogue) return Answer(request);
   Dialoguer();
-  return 0;
+  return kSuccess;
 }

@@ -386,5 +386,5 @@ int WriteScalesHolding(const char* const* names, int count) {
   }
   if (!found)
     console::Write("Aucune gamme des menus ne contient tous ces accords.\n");
-  return found ? 0 : kNoScale;
+  return found ? kSuccess : kNoScaleFound;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "console/exit_status.h"
 #include "harmony/spelling.h"
 
 // The views asked for, written in this order, one empty line between two.
@@ -28,6 +29,6 @@ void WriteViews(unsigned views, Spelled tonic, std::int32_t mode, bool solfege);
 // chords named in `names` (each one AccordDuNom reads): the scale, then the
 // numeral of each chord in it, in the order given. The scales on the first
 // chord's root come first, then the others in the menus' order. Returns the
-// exit status: 0, or kNoScale when no scale holds them all (one line says so).
-inline constexpr int kNoScale = 3;
+// exit status: kSuccess, or kNoScaleFound when no scale holds them all (one
+// line says so).
 int WriteScalesHolding(const char* const* names, int count);

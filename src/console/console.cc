@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "console/bytes.h"
+#include "console/exit_status.h"
 #include "console/platform.h"
 
 namespace console {
@@ -60,11 +63,8 @@ Sides sides;
   platform::RestoreTerminal();
   // A question or the pause's prompt may be open on the screen.
   if (sides.output_is_terminal && output.line_open) platform::WriteOutput("\n");
-  char line[256];
-  std::snprintf(line, sizeof line, "gammalune: %s: %s\n", what,
-                platform::Reason(error));
-  WriteError(line);
-  std::_Exit(1);
+  Complain("%s: %s", what, platform::Reason(error));
+  std::_Exit(kInputOutputError);
 }
 
 [[noreturn]] void FailWrite() { Fail("erreur d'ecriture", errno); }
@@ -280,6 +280,22 @@ void Flush() {
 }
 
 void WriteError(std::string_view line) { platform::WriteError(line); }
+
+void Complain(const char* format, ...) {
+  constexpr std::string_view kName = "gammalune: ";
+  char line[512];
+  std::memcpy(line, kName.data(), kName.size());
+  constexpr std::size_t kPrefix = kName.size();
+  std::va_list arguments;
+  va_start(arguments, format);
+  const int size = std::vsnprintf(line + kPrefix, sizeof line - kPrefix - 1,
+                                  format, arguments);
+  va_end(arguments);
+  std::size_t end = kPrefix + (size < 0 ? 0 : static_cast<std::size_t>(size));
+  if (end > sizeof line - 2) end = sizeof line - 2;
+  line[end++] = '\n';
+  WriteError({line, end});
+}
 
 const char* Reason(int error) { return platform::Reason(error); }
 

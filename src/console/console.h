@@ -46,6 +46,10 @@ void Flush();
 // the encoding that the report has there.
 void WriteError(std::string_view line);
 
+// Writes "gammalune: ", then `format` filled in as printf does, then a line
+// feed, to stderr as WriteError does: the one way the program complains.
+[[gnu::format(printf, 1, 2)]] void Complain(const char* format, ...);
+
 // What the system says of `error`, in the user's language.
 const char* Reason(int error);
 
