@@ -20,12 +20,11 @@ constexpr std::string_view kPausePrompt =
 
 // Output collects in `pending` and goes out in large pieces, when the buffer
 // is full and wherever someone may be waiting for it: a write for each small
-// piece of a report would cost more than making its bytes. The byte 0x82 is
-// rendered for the locale as a text comes in, so `pending` holds the bytes as
-// they leave.
-char pending[1 << 16];
-
+// piece of a report would cost more than making its bytes. The bytes 0x82 and
+// 0xF8 are rendered for the locale as a text comes in, so `pending` holds the
+// bytes as they leave.
 struct Output {
+  char pending[1 << 16];
   std::size_t used = 0;         // bytes held in `pending`
   std::FILE* memory = nullptr;  // in memory mode, where output goes instead
   Bytes* recording = nullptr;   // where output goes instead while recorded
@@ -83,10 +82,11 @@ void Drain() {
   output.used = 0;
   if (size == 0) return;
   if (output.memory) {
-    if (std::fwrite(pending, 1, size, output.memory) != size) FailWrite();
+    if (std::fwrite(output.pending, 1, size, output.memory) != size)
+      FailWrite();
     return;
   }
-  WriteRaw({pending, size});
+  WriteRaw({output.pending, size});
 }
 
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
@@ -204,6 +204,16 @@ Read ReadDigits(std::int32_t& value) {
   return Read::kNumber;
 }
 
+// Forgets all output held: what follows goes to standard output, or to
+// `memory`.
+void ResetOutput(std::FILE* memory, bool utf8) {
+  output.used = 0;
+  output.memory = memory;
+  output.recording = nullptr;
+  output.utf8 = utf8;
+  output.line_open = false;
+}
+
 // Forgets all input: what follows is read afresh, or is `text` alone.
 void ResetInput(bool from_memory, std::string_view text = {}) {
   input.bytes.size = 0;
@@ -222,7 +232,7 @@ void ResetInput(bool from_memory, std::string_view text = {}) {
 
 void Start() {
   const platform::Facts facts = platform::Start();
-  output = Output{0, nullptr, nullptr, facts.utf8, false};
+  ResetOutput(nullptr, facts.utf8);
   ResetInput(false);
   sides.interactive = facts.input_is_terminal && facts.output_is_terminal;
   sides.clears = sides.interactive && facts.can_clear;
@@ -230,7 +240,7 @@ void Start() {
 }
 
 void UseMemory(std::string_view text, std::FILE* memory, bool utf8) {
-  output = Output{0, memory, nullptr, utf8, false};
+  ResetOutput(memory, utf8);
   ResetInput(true, text);
   sides = Sides{};
 }
@@ -257,16 +267,16 @@ void WriteRendered(std::string_view text) {
   }
   const char* bytes = text.data();
   std::size_t size = text.size();
-  while (size > sizeof pending - output.used) {
-    const std::size_t room = sizeof pending - output.used;
-    std::memcpy(pending + output.used, bytes, room);
+  while (size > sizeof output.pending - output.used) {
+    const std::size_t room = sizeof output.pending - output.used;
+    std::memcpy(output.pending + output.used, bytes, room);
     output.used += room;
     bytes += room;
     size -= room;
     Drain();
   }
   if (size == 0) return;
-  std::memcpy(pending + output.used, bytes, size);
+  std::memcpy(output.pending + output.used, bytes, size);
   output.used += size;
 }
 
