@@ -315,7 +315,7 @@ int Answer(const Request& request) {
       if (request.views) {
         WriteViews(request.views, request.tonic, request.mode, request.solfege);
       } else {
-        EcrireLaGamme(request.tonalite, request.mode);
+        EcrireLeRapportSeul(request.tonalite, request.mode);
       }
       break;
     case Action::kFind: {

@@ -257,13 +257,13 @@ void Append(char*& to, std::string_view text) {
   to += text.size();
 }
 
-// Puts the listing of `tonalite` together in memory, to be written in one
+// Puts the listing of `parente` together in memory, to be written in one
 // piece: 270 small writes would cost more than the bytes.
-void PutTogether(std::int32_t tonalite, Listing& listing) {
+void PutTogether(std::int32_t parente, Listing& listing) {
   char* to = listing.text;
   for (const DegreeGroup& group : kCatalogue) {
     const std::string_view name =
-        NomDeNote(NoteAuDessus(tonalite, group.offset));
+        NomDeNote(NoteAuDessus(parente, group.offset));
     for (std::string_view suffix : group.suffixes) {
       Append(to, kLineStart);
       Append(to, name);
@@ -325,14 +325,14 @@ int NotesDeLaFormule(const Formula& formula, Spelled root,
   return count;
 }
 
-void EcrireLesAccords(std::int32_t tonalite) {
-  if (tonalite < DO || tonalite >= DO + kKeysKept) {
+void EcrireLesAccords(std::int32_t parente) {
+  if (parente < DO || parente >= DO + kKeysKept) {
     Listing listing;
-    PutTogether(tonalite, listing);
+    PutTogether(parente, listing);
     return console::Write({listing.text, listing.size});
   }
-  Listing& listing = kept[tonalite - DO];
-  if (listing.size == 0) PutTogether(tonalite, listing);
+  Listing& listing = kept[parente - DO];
+  if (listing.size == 0) PutTogether(parente, listing);
   console::Write({listing.text, listing.size});
 }
 
@@ -383,8 +383,9 @@ bool AccordDuNom(std::string_view nom, ChordPitches& chord) {
   return false;
 }
 
-bool RapportContient(std::int32_t key, std::int32_t mode, ChordPitches chord) {
-  const int parent = (key - DO + kModes[mode - MAJEUR].offset) % 12;
+bool RapportContient(std::int32_t tonalite, std::int32_t mode,
+                     ChordPitches chord) {
+  const int parent = (tonalite - DO + kModes[mode - MAJEUR].offset) % 12;
   for (const DegreeGroup& group : kCatalogue) {
     const int root = (parent + group.offset) % 12;
     if (root != chord.root) continue;

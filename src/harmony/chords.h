@@ -8,9 +8,9 @@
 
 #include "harmony/spelling.h"
 
-// Writes the chords of the major key `tonalite`, degree by degree: one line a
+// Writes the chords of the major key `parente`, degree by degree: one line a
 // chord, an empty line after each degree and one more at the end.
-void EcrireLesAccords(std::int32_t tonalite);
+void EcrireLesAccords(std::int32_t parente);
 
 // The catalogue's groups, 1 to 7, one a degree of the major key in scale
 // order: the semitones from the key up to the degree, and its texts in
@@ -49,6 +49,7 @@ struct ChordPitches {
 // views print). False for none.
 bool AccordDuNom(std::string_view nom, ChordPitches& chord);
 
-// Whether the report of `key` (1 to 12) in `mode` (1 to 7) has a chord of the
-// same root pitch and the same notes.
-bool RapportContient(std::int32_t key, std::int32_t mode, ChordPitches chord);
+// Whether the report of `tonalite` (1 to 12) in `mode` (1 to 7) has a chord
+// of the same root pitch and the same notes.
+bool RapportContient(std::int32_t tonalite, std::int32_t mode,
+                     ChordPitches chord);

@@ -13,9 +13,9 @@ const Mode* Trouver(std::int32_t mode) {
 
 }  // namespace
 
-std::int32_t TonaliteMajeureParente(std::int32_t key, std::int32_t mode) {
+std::int32_t TonaliteMajeureParente(std::int32_t tonalite, std::int32_t mode) {
   const Mode* m = Trouver(mode);
-  return m ? NoteAuDessus(key, m->offset) : key;
+  return m ? NoteAuDessus(tonalite, m->offset) : tonalite;
 }
 
 std::int32_t ModeDuNom(std::string_view nom) {
@@ -26,10 +26,10 @@ std::int32_t ModeDuNom(std::string_view nom) {
 
 void Magammecontient(std::int32_t mafonda, std::int32_t mode) {
   if (Trouver(mode)) console::Write("\n\n");
-  EcrireLaGamme(mafonda, mode);
+  EcrireLeRapportSeul(mafonda, mode);
 }
 
-void EcrireLaGamme(std::int32_t tonalite, std::int32_t mode) {
+void EcrireLeRapportSeul(std::int32_t tonalite, std::int32_t mode) {
   if (const Mode* m = Trouver(mode)) {
     console::Write("La gamme de ");
     Rapportafonda(tonalite);

@@ -63,14 +63,15 @@ inline constexpr ModeName kModeNames[] = {
 // The mode 1 to 7 that a name in that table spells, 0 for none.
 std::int32_t ModeDuNom(std::string_view nom);
 
-// The parent major key of `key` in `mode`; the key itself for a number that
-// names no mode.
-std::int32_t TonaliteMajeureParente(std::int32_t key, std::int32_t mode);
+// The parent major key of `tonalite` in `mode`; the key itself for a number
+// that names no mode.
+std::int32_t TonaliteMajeureParente(std::int32_t tonalite, std::int32_t mode);
 
-// Writes the scale report: the heading line naming the chosen scale (none for
-// a number that names no mode), then the chords of the parent major key.
+// Writes the scale report as the dialogue has it: two line feeds that part it
+// from the mode question, the heading line naming the chosen scale (neither
+// for a number that names no mode), then the chords of the parent major key.
 void Magammecontient(std::int32_t mafonda, std::int32_t mode);
 
-// The same report without the two line feeds that open its heading, which in
-// the dialogue part it from the mode question.
-void EcrireLaGamme(std::int32_t tonalite, std::int32_t mode);
+// The report alone, as the command line writes it: the same without the two
+// line feeds that open it.
+void EcrireLeRapportSeul(std::int32_t tonalite, std::int32_t mode);

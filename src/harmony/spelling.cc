@@ -135,8 +135,8 @@ Scale Gamme(Spelled tonic, std::int32_t mode) {
   return scale;
 }
 
-Spelled ToniqueDe(std::int32_t key, std::int32_t mode) {
-  const int pitch = Modulo(key - DO, 12);
+Spelled ToniqueDe(std::int32_t tonalite, std::int32_t mode) {
+  const int pitch = Modulo(tonalite - DO, 12);
   int letter = 0;
   while (letter < 6 && kNatural[letter + 1] <= pitch) ++letter;
   const Spelled sharp = {letter, pitch - kNatural[letter]};

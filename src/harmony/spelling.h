@@ -57,10 +57,10 @@ struct Scale {
 // The scale of `mode` (1 to 7) on `tonic`.
 Scale Gamme(Spelled tonic, std::int32_t mode);
 
-// The tonic of `key` (1 to 12) in `mode`: a white key's letter, or of the
-// two names of a black key the one whose scale has fewer accidentals, the
+// The tonic of `tonalite` (1 to 12) in `mode`: a white key's letter, or of
+// the two names of a black key the one whose scale has fewer accidentals, the
 // sharp one on a tie.
-Spelled ToniqueDe(std::int32_t key, std::int32_t mode);
+Spelled ToniqueDe(std::int32_t tonalite, std::int32_t mode);
 
 // The interval of degree `index` (0 to 6) above the tonic, against the
 // major scale's: "1", "b3", "#4".
