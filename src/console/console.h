@@ -1,5 +1,9 @@
 // The console layer: everything that touches standard input, standard output
 // and the terminal. It knows nothing of music.
+//
+// REQUIRES, for every function below but these two: Start (the program) or
+// UseMemory (the tests) has run; before either, the state is that of a run on
+// memory with no input and no output.
 #pragma once
 
 #include <cstdint>
@@ -11,12 +15,13 @@
 namespace console {
 
 // Asks the platform, once, whether standard input and output are terminals and
-// which encoding the locale uses, and installs the signal handlers that keep
-// the terminal safe.
+// which encoding the locale uses, and, where both are terminals, installs the
+// signal handlers that keep the terminal safe. Call it once, first.
 void Start();
 
-// Runs the console on memory instead: input comes from `input` (which must
-// outlive its use), output goes to `output`, and neither side is a terminal.
+// Runs the console on memory instead: input is a copy of `input`, output goes
+// to `output` (open until the last Flush), "é" and "°" are rendered in UTF-8
+// when `utf8`, and neither side is a terminal.
 void UseMemory(std::string_view input, std::FILE* output, bool utf8);
 
 // Writes a text byte for byte, but for the bytes 0x82 and 0xF8 ("é" and "°"
@@ -27,12 +32,13 @@ void UseMemory(std::string_view input, std::FILE* output, bool utf8);
 void Write(std::string_view text);
 
 // Writes bytes already in the form that leaves the program: recorded output,
-// or a text without the byte 0x82. One copy, no scan.
+// or a text without the bytes 0x82 and 0xF8. One copy, no scan.
 void WriteRendered(std::string_view bytes);
 
 // From StartRecording to StopRecording, output is appended to `into`, as it
 // would leave the program, instead of going out; WriteRendered sends it later
-// as often as it is wanted.
+// as often as it is wanted. REQUIRES: no recording under way; `into` outlives
+// the recording. Nothing is flushed while recording.
 void StartRecording(Bytes& into);
 void StopRecording();
 
