@@ -1,9 +1,8 @@
 // The console layer: everything that touches standard input, standard output
 // and the terminal. It knows nothing of music.
 //
-// REQUIRES, for every function below but these two: Start (the program) or
-// UseMemory (the tests) has run; before either, the state is that of a run on
-// memory with no input and no output.
+// REQUIRES, for every function below but Start and UseMemory: one of those
+// two has run, Start in the program, UseMemory in the tests.
 #pragma once
 
 #include <cstdint>
