@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <span>
 #include <string_view>
 
@@ -319,8 +320,18 @@ int Answer(const Request& request) {
       }
       break;
     case Action::kFind: {
-      const int status =
-          WriteScalesHolding(request.chords, request.chord_count);
+      // Each chord read once, as ParseArguments found it readable.
+      const std::size_t count = request.chord_count;
+      auto* chords =
+          static_cast<ChordPitches*>(std::malloc(count * sizeof(ChordPitches)));
+      if (!chords) {
+        console::Complain("memoire epuisee");
+        return kInputOutputError;
+      }
+      for (std::size_t i = 0; i < count; ++i)
+        AccordDuNom(request.chords[i], chords[i]);
+      const int status = WriteScalesHolding({chords, count});
+      std::free(chords);
       console::Flush();
       return status;
     }

@@ -47,7 +47,8 @@ constexpr std::string_view kModeQuestion = "\nEntrez le mode de la gamme : ";
 // clang-format on
 
 // Each screen of questions is its texts joined at compile time, so that it
-// goes out as one piece. None holds the byte 0x82: they leave as they are.
+// goes out as one piece. None holds the bytes 0x82 or 0xF8: they leave as
+// they are.
 constexpr std::array kKeyTexts = {kWelcome, kIntroduction, kKeyTitle, kKeyMenu,
                                   kKeyQuestion};
 
@@ -84,29 +85,26 @@ constexpr auto kModeScreen = Join<TotalSize(kModeTexts)>(kModeTexts);
 // The report of each pair of the menus, made on first use as the bytes that
 // leave the program: a report asked for again costs one copy. Keys outside
 // the menus (any number is taken) are written afresh each time.
-struct Made {
-  char* bytes = nullptr;
-  std::size_t size = 0;
-};
-Made made[SI][PHRYGIAN];
+console::Bytes made[SI][PHRYGIAN];
 console::Bytes scratch;  // where a report is made before it is kept
 
 void Rapporter(std::int32_t tonalite, std::int32_t mode) {
   if (tonalite < DO || tonalite > SI || mode < MAJEUR || mode > PHRYGIAN)
     return Magammecontient(tonalite, mode);
-  Made& report = made[tonalite - DO][mode - MAJEUR];
-  if (!report.bytes) {
+  console::Bytes& report = made[tonalite - DO][mode - MAJEUR];
+  if (!report.data) {
     scratch.size = 0;
     console::StartRecording(scratch);
     Magammecontient(tonalite, mode);
     console::StopRecording();
-    report.bytes = static_cast<char*>(std::malloc(scratch.size));
-    if (!report.bytes)  // no room to keep it: it goes out all the same
+    // Kept at its own size: the scratch grows by doubling.
+    report.data = static_cast<char*>(std::malloc(scratch.size));
+    if (!report.data)  // no room to keep it: it goes out all the same
       return console::WriteRendered({scratch.data, scratch.size});
-    std::memcpy(report.bytes, scratch.data, scratch.size);
-    report.size = scratch.size;
+    std::memcpy(report.data, scratch.data, scratch.size);
+    report.size = report.capacity = scratch.size;
   }
-  console::WriteRendered({report.bytes, report.size});
+  console::WriteRendered({report.data, report.size});
 }
 
 // Stores a number read into `setting`, keeping the old value when the answer
@@ -137,9 +135,9 @@ bool DemanderLaGamme() {
 void Dialoguer() {
   // The reports kept are in the form of the console of the run before, if any.
   for (auto& reports : made) {
-    for (Made& report : reports) {
-      std::free(report.bytes);
-      report = Made{};
+    for (console::Bytes& report : reports) {
+      std::free(report.data);
+      report = console::Bytes{};
     }
   }
   while (DemanderLaGamme()) {

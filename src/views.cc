@@ -349,20 +349,15 @@ void WriteViews(unsigned views, Spelled tonic, std::int32_t mode,
   }
 }
 
-int WriteScalesHolding(const char* const* names, int count) {
-  ChordPitches first{};
-  AccordDuNom(names[0], first);
+int WriteScalesHolding(std::span<const ChordPitches> chords) {
   bool found = false;
   for (const bool on_first_root : {true, false}) {
     for (std::int32_t key = DO; key <= SI; ++key) {
-      if ((key - DO == first.root) != on_first_root) continue;
+      if ((key - DO == chords.front().root) != on_first_root) continue;
       for (std::int32_t mode = MAJEUR; mode <= PHRYGIAN; ++mode) {
         bool holds = true;
-        for (int i = 0; i < count && holds; ++i) {
-          ChordPitches chord{};
-          holds =
-              AccordDuNom(names[i], chord) && RapportContient(key, mode, chord);
-        }
+        for (const ChordPitches& chord : chords)
+          holds = holds && RapportContient(key, mode, chord);
         if (!holds) continue;
         found = true;
         const Scale scale = Gamme(ToniqueDe(key, mode), mode);
@@ -370,12 +365,9 @@ int WriteScalesHolding(const char* const* names, int count) {
         console::Write(" ");
         console::Write(FrenchModeName(mode));
         console::Write(" :");
-        for (int i = 0; i < count; ++i) {
-          ChordPitches chord{};
-          AccordDuNom(names[i], chord);
-          int index = 0;
-          while (index < 6 && PitchOf(scale.notes[index]) != chord.root)
-            ++index;
+        for (const ChordPitches& chord : chords) {
+          // A chord the report holds has its root on the scale.
+          const int index = DegreDeLaHauteur(scale, chord.root);
           char numeral[kNameSize];
           console::Write(" ");
           console::Write(ChiffreRomain(AccordDuDegre(scale, index), numeral));

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "console/exit_status.h"
+#include "harmony/chords.h"
 #include "harmony/spelling.h"
 
 // The views asked for, written in this order, one empty line between two.
@@ -26,9 +28,9 @@ enum View : unsigned {
 void WriteViews(unsigned views, Spelled tonic, std::int32_t mode, bool solfege);
 
 // Writes, one a line, every scale of the menus whose report holds all the
-// chords named in `names` (each one AccordDuNom reads): the scale, then the
-// numeral of each chord in it, in the order given. The scales on the first
+// `chords`: the scale, then the numeral of each chord in it, in the order
+// given. The scales on the first
 // chord's root come first, then the others in the menus' order. Returns the
 // exit status: kSuccess, or kNoScaleFound when no scale holds them all (one
 // line says so).
-int WriteScalesHolding(const char* const* names, int count);
+int WriteScalesHolding(std::span<const ChordPitches> chords);

@@ -88,15 +88,10 @@ void SetAction(int sig, void (*handler)(int)) {
 // foreground; from the background it belongs to the shell.
 bool InForeground() { return tcgetpgrp(STDIN_FILENO) == getpgrp(); }
 
-void GiveTerminalBack() {
-  if (pause_state.holding && InForeground())
-    tcsetattr(STDIN_FILENO, TCSANOW, &pause_state.saved);
-  pause_state.holding = 0;
-}
-
 // Puts the terminal back, then dies of the same signal with its default action.
+// RestoreTerminal calls only what a signal handler may call.
 void OnEndingSignal(int sig) {
-  GiveTerminalBack();
+  RestoreTerminal();
   SetAction(sig, SIG_DFL);
   raise(sig);  // delivered as soon as the handler returns
 }
@@ -104,7 +99,7 @@ void OnEndingSignal(int sig) {
 // Stops with the terminal as it was; the pause sees `continued` afterwards.
 void OnStop(int sig) {
   const int saved_errno = errno;
-  GiveTerminalBack();
+  RestoreTerminal();
   SetAction(sig, SIG_DFL);
   sigset_t stop;
   sigemptyset(&stop);
@@ -253,6 +248,7 @@ Take TakeWhileComing(Bytes& held, int quiet_ms) {
   }
 }
 
+// The pause's status after a take: done unless the take failed.
 Status StatusOf(Take take) {
   return take == Take::kReadFailed ? Status::kReadFailed
          : take == Take::kNoMemory ? Status::kNoMemory
@@ -280,8 +276,7 @@ Status AwaitKey(std::string_view prompt, long shown_ms, Bytes& held,
     const long early = shown_ms + kDeliberateMs - NowMs();
     if (early > 0) {
       const Take take = TakeWhileComing(held, static_cast<int>(early));
-      if (take == Take::kEnded) return Status::kDone;
-      if (take != Take::kQuiet) return StatusOf(take);
+      if (take != Take::kQuiet) return StatusOf(take);  // ended, or failed
       continue;
     }
     pollfd ready{STDIN_FILENO, POLLIN, 0};
@@ -383,14 +378,14 @@ Status Pause(std::string_view prompt, Bytes& held, bool& echoes) {
   pause_state.key.c_lflag &= ~(ICANON | ECHO);
   pause_state.key.c_cc[VMIN] = 1;
   pause_state.key.c_cc[VTIME] = 0;
-  pause_state.continued = 0;
   // The terminal changes before the prompt shows, so that no key pressed after
   // it is echoed or waits for Enter; what came before it stays input.
   TakeTerminal();
   const Take ahead = TakeWhileComing(held, kQuietMs);
-  if (ahead == Take::kReadFailed || ahead == Take::kNoMemory)
-    return StatusOf(ahead);
-  if (pause_state.continued) {  // stopped before the prompt: show it once
+  if (StatusOf(ahead) != Status::kDone) return StatusOf(ahead);
+  // A stop since the last pause, at a question or just now: the prompt shows
+  // once all the same, with the terminal taken again.
+  if (pause_state.continued) {
     pause_state.continued = 0;
     if (InForeground()) TakeTerminal();
   }
@@ -409,8 +404,7 @@ Status Pause(std::string_view prompt, Bytes& held, bool& echoes) {
     }
     // What was pasted with the key is held too: it came with echo off.
     const Take after = TakeWhileComing(held, 0);
-    if (after == Take::kReadFailed || after == Take::kNoMemory)
-      return StatusOf(after);
+    if (StatusOf(after) != Status::kDone) return StatusOf(after);
   }
   RestoreTerminal();
   return WriteOutput("\n") ? Status::kDone : Status::kWriteFailed;

@@ -28,7 +28,7 @@ struct Output {
   std::size_t used = 0;         // bytes held in `pending`
   std::FILE* memory = nullptr;  // in memory mode, where output goes instead
   Bytes* recording = nullptr;   // where output goes instead while recorded
-  bool utf8 = false;            // render 0x82 as UTF-8
+  bool utf8 = false;            // render 0x82 and 0xF8 as UTF-8
   bool line_open = false;       // what went out last does not end a line
 };
 
@@ -289,8 +289,6 @@ void Flush() {
   if (output.memory && std::fflush(output.memory) != 0) FailWrite();
 }
 
-void WriteError(std::string_view line) { platform::WriteError(line); }
-
 void Complain(const char* format, ...) {
   constexpr std::string_view kName = "gammalune: ";
   char line[512];
@@ -304,7 +302,7 @@ void Complain(const char* format, ...) {
   std::size_t end = kPrefix + (size < 0 ? 0 : static_cast<std::size_t>(size));
   if (end > sizeof line - 2) end = sizeof line - 2;
   line[end++] = '\n';
-  WriteError({line, end});
+  platform::WriteError({line, end});
 }
 
 const char* Reason(int error) { return platform::Reason(error); }
@@ -351,11 +349,10 @@ void Pause() {
   input.next = input.shown = input.hidden_end = 0;
   bool echoes = false;
   const platform::Status status = platform::Pause(kPausePrompt, bytes, echoes);
-  output.line_open = status != platform::Status::kDone;  // the prompt
+  output.line_open = status != platform::Status::kDone;  // the prompt's line
   if (status == platform::Status::kWriteFailed) FailWrite();
   if (status == platform::Status::kReadFailed) FailRead();
   if (status == platform::Status::kNoMemory) FailMemory();
-  output.line_open = false;
   // The clear takes away the echo of what was typed before it, and what was
   // typed at the pause was never echoed.
   if (echoes) input.hidden_end = bytes.size;

@@ -47,12 +47,9 @@ void StopRecording();
 // system's reason in it follows the user's language.
 void Flush();
 
-// Writes one line of an error message, `line` ending in "\n", to stderr in
-// the encoding that the report has there.
-void WriteError(std::string_view line);
-
 // Writes "gammalune: ", then `format` filled in as printf does, then a line
-// feed, to stderr as WriteError does: the one way the program complains.
+// feed, to stderr in the encoding that the report has there: the one way the
+// program complains.
 [[gnu::format(printf, 1, 2)]] void Complain(const char* format, ...);
 
 // What the system says of `error`, in the user's language.
