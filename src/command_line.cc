@@ -170,6 +170,12 @@ int WriteMidi(const Request& request) {
   char bytes[kMidiSize];
   const std::size_t size = MidiFile(Gamme(request.tonic, request.mode), bytes);
   const std::string_view path = request.midi_path;
+  if (path == "-" && console::OutputIsTerminal()) {
+    console::Complain(
+        "--midi - : la sortie standard est un terminal (redirigez-la vers "
+        "un fichier ou un programme)");
+    return kUsageError;
+  }
   const bool written =
       path == "-" ? console::WriteBinary({bytes, size})
                   : console::WriteFileWhole(request.midi_path, {bytes, size});

@@ -1,15 +1,23 @@
 // The command line, run on the built program: a report by number or by name,
 // the options, and the misuses.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "testing.h"
@@ -425,11 +433,14 @@ namespace {
 struct Struck {
   int tick;  // since the start
   int note;
+  int end;  // the tick of its note-off
   bool operator==(const Struck&) const = default;
 };
 
 // Reads a format 0 MIDI file back: its header, its one track's length, the
-// tempo, and every note struck with its time; fails the test on a fault.
+// tempo, and every note struck with its time and the time it is released;
+// fails the test on a fault, a note released that was not sounding among
+// them.
 std::vector<Struck> ReadMidi(const std::string& file) {
   auto number = [&](std::size_t at, int count) {
     std::uint32_t value = 0;
@@ -464,7 +475,18 @@ std::vector<Struck> ReadMidi(const std::string& file) {
       at += size;
     } else {
       const int note = file.at(at);
-      if (status == 0x90) struck.push_back({tick, note});
+      if (status == 0x90) struck.push_back({tick, note, -1});
+      if (status == 0x80) {
+        auto sounding =
+            std::find_if(struck.begin(), struck.end(),
+                         [&](auto& s) { return s.note == note && s.end < 0; });
+        if (sounding == struck.end()) {
+          ADD_FAILURE() << "note " << note << " released at " << tick
+                        << " was not sounding";
+        } else {
+          sounding->end = tick;
+        }
+      }
       at += 2;
     }
   }
@@ -474,26 +496,47 @@ std::vector<Struck> ReadMidi(const std::string& file) {
 }
 
 // What a scale's file should strike: the scale in quarter notes, then the
-// seven chords in half notes.
+// seven chords in half notes, each note released when the next one sounds.
 std::vector<Struck> Expected(const std::vector<int>& scale,
                              const std::vector<std::vector<int>>& chords) {
   std::vector<Struck> struck;
   int tick = 0;
   for (int note : scale) {
-    struck.push_back({tick, note});
+    struck.push_back({tick, note, tick + 480});
     tick += 480;
   }
   for (const auto& chord : chords) {
-    for (int note : chord) struck.push_back({tick, note});
+    for (int note : chord) struck.push_back({tick, note, tick + 960});
     tick += 960;
   }
   return struck;
 }
 
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The names in `folder`, sorted.
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+mode_t Permissions(const std::string& path) {
+  struct stat st {};
+  stat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
 }  // namespace
 
 TEST(CommandLine, MidiFilesHoldTheScaleThenItsSeventhChords) {
-  const std::string path = ::testing::TempDir() + "gammalune-test.mid";
+  const TempFolder folder;
+  const std::string path = folder.path + "gammalune-test.mid";
   const struct {
     Args scale;
     std::vector<Struck> struck;
@@ -522,62 +565,225 @@ TEST(CommandLine, MidiFilesHoldTheScaleThenItsSeventhChords) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "");
-    std::ifstream in(path, std::ios::binary);
-    const std::string file((std::istreambuf_iterator<char>(in)), {});
+    const std::string file = Contents(path);
     EXPECT_TRUE(ReadMidi(file) == c.struck) << c.scale[0];
     // "-" writes the same bytes to standard output, under any locale.
     args[1] = "-";
     EXPECT_TRUE(RunCommand(args, {"LC_ALL=C.UTF-8"}).out == file) << c.scale[0];
   }
-  std::remove(path.c_str());
 }
 
-// A write that fails, or is cut short, leaves the older file as it was and
-// nothing beside it.
-TEST(CommandLine, AFailedMidiWriteLeavesTheOlderFile) {
-  const std::string folder = ::testing::TempDir() + "gammalune-midi/";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directory(folder);
-  const std::string path = folder + "older.mid";
-  std::ofstream(path) << "older";
+// --midi writes to what a path names as cp does: a regular file, or none, is
+// replaced whole and keeps its permission bits; a symlink stays a link and
+// its target is written; a device or a FIFO is written into; a directory is
+// refused. Nothing is ever left beside the file.
+TEST(CommandLine, MidiWritesToItsDestinationAsCpDoes) {
+  const std::string bytes = RunCommand({"--midi", "-", "re", "dorien"}).out;
+  ASSERT_FALSE(bytes.empty());
+  const std::string long_name = std::string(251, 'n') + ".mid";
   const struct {
     const char* name;
-    bool ignore_the_signal;  // SIGXFSZ: the write fails, or the program dies
-    int status;
-  } cases[] = {{"a full disk", true, 1},
-               {"killed in the middle", false, 128 + SIGXFSZ}};
+    std::string path;                                     // in the folder
+    std::function<std::string(const std::string&)> make;  // "" or why skipped
+    mode_t mode;  // the file's permissions afterwards; 0: not a regular file
+    std::vector<std::string> names;  // the folder afterwards
+    std::string err;                 // with "%" for the path given
+  } cases[] = {
+      {"a new file, under umask 027",
+       "new.mid",
+       [](const std::string&) { return ""; },
+       0640,
+       {"new.mid"},
+       ""},
+      {"a 0600 file",
+       "older.mid",
+       [](const std::string& path) {
+         std::ofstream(path) << "older";
+         chmod(path.c_str(), 0600);
+         return "";
+       },
+       0600,
+       {"older.mid"},
+       ""},
+      {"a symlink to a 0600 file",
+       "link.mid",
+       [](const std::string& path) {
+         const std::string target = path.substr(0, path.rfind('/')) + "/t.mid";
+         std::ofstream(target) << "older";
+         chmod(target.c_str(), 0600);
+         symlink("t.mid", path.c_str());
+         return "";
+       },
+       0600,
+       {"link.mid", "t.mid"},
+       ""},
+      {"a name of 255 bytes",
+       long_name,
+       [](const std::string&) { return ""; },
+       0640,
+       {long_name},
+       ""},
+      {"a null device",
+       "null",
+       [](const std::string& path) -> std::string {
+         if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+           return std::string("mknod: ") + std::strerror(errno) +
+                  " (the test needs root)";
+         const int fd = open(path.c_str(), O_WRONLY);
+         if (fd < 0)
+           return std::string("the temporary folder takes no devices: ") +
+                  std::strerror(errno);
+         close(fd);
+         return "";
+       },
+       0,
+       {"null"},
+       ""},
+      {"a directory",
+       "folder",
+       [](const std::string& path) {
+         mkdir(path.c_str(), 0755);
+         return "";
+       },
+       0,
+       {"folder"},
+       "gammalune: %: Is a directory\n"},
+  };
   for (const auto& c : cases) {
+    const TempFolder folder;
+    const std::string path = folder.path + c.path;
+    const std::string skipped = c.make(path);
+    if (!skipped.empty()) {
+      std::printf("[  SKIPPED ] %s: %s\n", c.name, skipped.c_str());
+      continue;
+    }
     Pipe err;
-    const bool ignore = c.ignore_the_signal;
+    Child program(StartProgram(-1, -1, err.write, {"LC_ALL=C"},
+                               [] { umask(027); },
+                               {"--midi", path, "re", "dorien"}));
+    err.CloseWrite();
+    std::string expected_err = c.err;
+    if (const auto at = expected_err.find('%'); at != std::string::npos)
+      expected_err.replace(at, 1, path);
+    EXPECT_EQ(Collect(err.read), expected_err) << c.name;
+    EXPECT_EQ(program.Wait(), c.err.empty() ? 0 : 1) << c.name;
+    EXPECT_EQ(Names(folder.path), c.names) << c.name;
+    if (c.mode != 0) {
+      EXPECT_EQ(Contents(path), bytes) << c.name;
+      EXPECT_EQ(Permissions(path), c.mode) << c.name;
+    }
+    if (c.path == "link.mid") {
+      EXPECT_TRUE(std::filesystem::is_symlink(path)) << c.name;
+    }
+    if (c.path == "null") {
+      struct stat st {};
+      EXPECT_EQ(stat(path.c_str(), &st), 0);
+      EXPECT_TRUE(S_ISCHR(st.st_mode)) << c.name;
+    }
+  }
+
+  // Where a reader waits: a FIFO, standard output through /dev/stdout.
+  const TempFolder folder;
+  const std::string fifo = folder.path + "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string read;
+  std::thread reader([&] {
+    const int fd = open(fifo.c_str(), O_RDONLY);
+    read = Collect(fd);
+    close(fd);
+  });
+  const Outcome to_fifo = RunCommand({"--midi", fifo, "re", "dorien"});
+  reader.join();
+  EXPECT_EQ(to_fifo.status, 0);
+  EXPECT_EQ(read, bytes);
+  EXPECT_EQ(Names(folder.path), std::vector<std::string>{"fifo"});
+  const Outcome to_stdout =
+      RunCommand({"--midi", "/dev/stdout", "re", "dorien"});
+  EXPECT_EQ(to_stdout.status, 0);
+  EXPECT_EQ(to_stdout.out, bytes);
+}
+
+// A write that fails, or that a signal cuts short, leaves the older file as
+// it was and nothing beside it; the file is on disk before it is renamed.
+TEST(CommandLine, AFailedMidiWriteLeavesTheOlderFile) {
+  const std::string preload = std::string("LD_PRELOAD=") + GAMMALUNE_INTERPOSE;
+  const struct {
+    const char* name;
+    std::vector<std::string> env;
+    int caller_xfsz;  // how the caller leaves SIGXFSZ
+    std::string err;  // after "gammalune: PATH: "
+    int status;
+  } cases[] = {
+      {"a file too large", {}, -1, "File too large\n", 1},
+      {"a file too large, SIGXFSZ ignored", {}, 1, "File too large\n", 1},
+      {"a failed rename",
+       {"GAMMALUNE_TEST_RENAME_ERROR=30"},
+       0,
+       "Read-only file system\n",
+       1},
+      {"SIGTERM in the middle",
+       {"GAMMALUNE_TEST_SIGNAL=15"},
+       0,
+       "",
+       128 + SIGTERM},
+      {"SIGHUP in the middle",
+       {"GAMMALUNE_TEST_SIGNAL=1"},
+       0,
+       "",
+       128 + SIGHUP},
+      {"SIGINT in the middle",
+       {"GAMMALUNE_TEST_SIGNAL=2"},
+       0,
+       "",
+       128 + SIGINT},
+      {"SIGUSR2 in the middle",
+       {"GAMMALUNE_TEST_SIGNAL=12"},
+       0,
+       "",
+       128 + SIGUSR2},
+  };
+  for (const auto& c : cases) {
+    const TempFolder folder;
+    const std::string path = folder.path + "older.mid";
+    std::ofstream(path) << "older";
+    std::vector<std::string> env = {"LC_ALL=C", preload};
+    env.insert(env.end(), c.env.begin(), c.env.end());
+    Pipe err;
+    const int xfsz = c.caller_xfsz;
     Child program(
-        StartProgram(-1, -1, err.write, {"LC_ALL=C"},
-                     [ignore] {
-                       rlimit tiny{100, 100};  // bytes a file may hold
-                       setrlimit(RLIMIT_FSIZE, &tiny);
-                       rlimit no_core{0, 0};
-                       setrlimit(RLIMIT_CORE, &no_core);
-                       signal(SIGXFSZ, ignore ? SIG_IGN : SIG_DFL);
+        StartProgram(-1, -1, err.write, env,
+                     [xfsz] {
+                       if (xfsz < 0) {
+                         rlimit tiny{100, 100};  // bytes a file may hold
+                         setrlimit(RLIMIT_FSIZE, &tiny);
+                       }
+                       signal(SIGXFSZ, xfsz > 0 ? SIG_IGN : SIG_DFL);
+                       if (xfsz > 0) {
+                         rlimit tiny{100, 100};
+                         setrlimit(RLIMIT_FSIZE, &tiny);
+                       }
                      },
                      {"--midi", path, "re", "dorien"}));
     err.CloseWrite();
     const std::string message = Collect(err.read);
     EXPECT_EQ(program.Wait(), c.status) << c.name;
-    if (c.ignore_the_signal) {
-      EXPECT_EQ(message, "gammalune: " + path + ": File too large\n") << c.name;
-    }
-    std::ifstream in(path);
-    const std::string older((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(older, "older") << c.name;
-    if (c.ignore_the_signal) {
-      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
-                              std::filesystem::directory_iterator()),
-                1)
-          << c.name;
-    }
+    EXPECT_EQ(message, c.err.empty() ? "" : "gammalune: " + path + ": " + c.err)
+        << c.name;
+    EXPECT_EQ(Contents(path), "older") << c.name;
+    EXPECT_EQ(Names(folder.path), std::vector<std::string>{"older.mid"})
+        << c.name;
   }
-  const Outcome run = RunCommand({"--midi", folder + "none/x.mid", "1", "1"});
+
+  const TempFolder folder;
+  const std::string log = folder.path + "calls";
+  const Outcome written =
+      RunProgram("", {"LC_ALL=C", preload, "GAMMALUNE_TEST_LOG=" + log}, -1, -1,
+                 {"--midi", folder.path + "new.mid", "1", "1"});
+  EXPECT_EQ(written.status, 0);
+  EXPECT_EQ(Contents(log), "fsync\nrename\n");
+  const Outcome run =
+      RunCommand({"--midi", folder.path + "none/x.mid", "1", "1"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err,
-            "gammalune: " + folder + "none/x.mid: No such file or directory\n");
-  std::filesystem::remove_all(folder);
+  EXPECT_EQ(run.err, "gammalune: " + folder.path +
+                         "none/x.mid: No such file or directory\n");
 }

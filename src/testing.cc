@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -116,6 +117,18 @@ bool Arrivals::Await(const std::string& text) {
     received.append(chunk, n);
   }
   return received.ends_with(text);
+}
+
+TempFolder::TempFolder() {
+  std::string name =
+      std::filesystem::temp_directory_path() / "gammalune-XXXXXX";
+  if (!mkdtemp(name.data())) throw std::runtime_error("no temporary folder");
+  path = name + "/";
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
 }
 
 int FileOf(std::string_view text) {

@@ -94,6 +94,17 @@ struct Arrivals {
   std::string received;
 };
 
+// A fresh folder of the test's own, made with mkdtemp and removed with all
+// it holds when it goes: no two tests, nor two copies of the suite, share a
+// file name.
+struct TempFolder {
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  std::string path;  // ends with "/"
+};
+
 // A file holding `text`, open for reading from its start; the caller closes
 // it.
 int FileOf(std::string_view text);

@@ -9,7 +9,9 @@
 //   ESC O letter             F1 to F4, arrows in application mode
 //   ESC key                  Alt+key, Alt+Up being ESC ESC [ A
 //   a UTF-8 character, or any other single byte.
+#include <fcntl.h>
 #include <langinfo.h>
+#include <limits.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -37,6 +39,11 @@ struct PauseState {
 };
 
 PauseState pause_state;
+
+// The temporary file of a write under way, removed by a signal that ends the
+// program in the middle of it.
+char temporary_file[PATH_MAX];
+volatile sig_atomic_t temporary_exists = 0;
 
 // Signals whose default action does not end the program. Every other one
 // that can be caught puts the terminal back first, then ends the program
@@ -88,9 +95,11 @@ void SetAction(int sig, void (*handler)(int)) {
 // foreground; from the background it belongs to the shell.
 bool InForeground() { return tcgetpgrp(STDIN_FILENO) == getpgrp(); }
 
-// Puts the terminal back, then dies of the same signal with its default action.
-// RestoreTerminal calls only what a signal handler may call.
+// Removes the temporary file of a write under way and puts the terminal back,
+// then dies of the same signal with its default action. Async-signal-safe:
+// unlink, and RestoreTerminal calls only what a signal handler may call.
 void OnEndingSignal(int sig) {
+  if (temporary_exists) unlink(temporary_file);
   RestoreTerminal();
   SetAction(sig, SIG_DFL);
   raise(sig);  // delivered as soon as the handler returns
@@ -341,31 +350,143 @@ void WriteError(std::string_view line) { WriteAll(STDERR_FILENO, line); }
 
 bool WriteBinaryOutput(std::string_view bytes) { return WriteOutput(bytes); }
 
-bool WriteFileWhole(const char* path, std::string_view bytes) {
-  char temporary[4096];
-  const int size =
-      std::snprintf(temporary, sizeof temporary, "%s.XXXXXX", path);
-  if (size < 0 || static_cast<std::size_t>(size) >= sizeof temporary) {
+namespace {
+
+// Where a write through `path` lands: `path` itself, or for a symlink the
+// file its chain of links ends at, so that the link stays a link. Written to
+// `out`; false (errno set) when the chain is too long or broken by an error.
+bool FollowLinks(const char* path, char (&out)[PATH_MAX]) {
+  if (std::strlen(path) >= sizeof out) {
     errno = ENAMETOOLONG;
     return false;
   }
-  const int fd = mkstemp(temporary);
+  std::strcpy(out, path);
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat link {};
+    if (lstat(out, &link) != 0) return errno == ENOENT;  // to be made
+    if (!S_ISLNK(link.st_mode)) return true;
+    char target[PATH_MAX];
+    const ssize_t n = readlink(out, target, sizeof target - 1);
+    if (n < 0) return false;
+    target[n] = '\0';
+    // A relative link is read from the folder that holds the link.
+    char* slash = std::strrchr(out, '/');
+    const std::size_t folder = target[0] != '/' && slash ? slash + 1 - out : 0;
+    if (folder + n >= sizeof out) {
+      errno = ENAMETOOLONG;
+      return false;
+    }
+    std::memcpy(out + folder, target, n + 1);
+  }
+  errno = ELOOP;
+  return false;
+}
+
+// Writes into what is already there: a device, a FIFO, a terminal, as cp
+// does. Only a regular file is truncated, when `truncate` says so.
+bool WriteInPlace(const char* path, std::string_view bytes, bool truncate) {
+  const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | (truncate ? O_TRUNC : 0);
+  int fd;
+  while ((fd = open(path, flags)) < 0 && errno == EINTR) {
+  }
   if (fd < 0) return false;
-  // mkstemp makes the file private; a new file has the usual permissions.
-  const mode_t mask = umask(0);
-  umask(mask);
-  bool written =
-      fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+  bool written = WriteAll(fd, bytes);
+  const int error = errno;
+  if (close(fd) != 0 && written && errno != EINTR) return false;
+  errno = error;
+  return written;
+}
+
+// A regular file or none: a new file beside it, renamed over it once whole.
+bool ReplaceWhole(const char* path, const struct stat* older,
+                  std::string_view bytes) {
+  // A short name of our own in the same folder: the file's own name may
+  // already be as long as the file system allows.
+  const char* slash = std::strrchr(path, '/');
+  const int folder = slash ? static_cast<int>(slash + 1 - path) : 0;
+  const int size = std::snprintf(temporary_file, sizeof temporary_file,
+                                 "%.*s.gammalune-XXXXXX", folder, path);
+  if (size < 0 || static_cast<std::size_t>(size) >= sizeof temporary_file) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
+  const int fd = mkostemp(temporary_file, O_CLOEXEC);
+  if (fd < 0) return false;
+  temporary_exists = 1;
+  // mkstemp makes the file private: it takes the older file's permissions,
+  // or those of any new file.
+  mode_t mode;
+  if (older) {
+    mode = older->st_mode & 07777;
+    if (fchown(fd, older->st_uid, older->st_gid) != 0) {
+      // Only root may give a file away; the bits stay the older file's.
+    }
+  } else {
+    const mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
   int error = errno;
-  if (close(fd) != 0 && written) {
+  if (close(fd) != 0 && written && errno != EINTR) {
     written = false;
     error = errno;
   }
-  if (written && rename(temporary, path) == 0) return true;
-  if (written) error = errno;
-  unlink(temporary);
+  if (written) {
+    if (rename(temporary_file, path) == 0) {
+      temporary_exists = 0;
+      return true;
+    }
+    error = errno;
+  }
+  unlink(temporary_file);
+  temporary_exists = 0;
   errno = error;
   return false;
+}
+
+}  // namespace
+
+bool WriteFileWhole(const char* path, std::string_view bytes) {
+  // A signal that ends the program mid-write removes the temporary file
+  // first; a file too large fails the write instead of killing the program.
+  struct sigaction older_actions[NSIG] = {};
+  bool saved[NSIG] = {};
+  for (int sig = 1; sig <= SIGRTMAX && sig < NSIG; ++sig) {
+    saved[sig] = sigaction(sig, nullptr, &older_actions[sig]) == 0;
+    if (!saved[sig]) continue;  // reserved by the C library
+    if (sig == SIGXFSZ) {
+      SetAction(sig, SIG_IGN);
+    } else if (Ends(sig) && older_actions[sig].sa_handler != SIG_IGN &&
+               older_actions[sig].sa_handler != OnEndingSignal) {
+      SetAction(sig, OnEndingSignal);
+    }
+  }
+  bool written = false;
+  char target[PATH_MAX];
+  struct stat st {
+  }, at_target{};
+  if (stat(path, &st) != 0) {
+    // Nothing there, or a symlink to nothing: the file is made.
+    written = errno == ENOENT && FollowLinks(path, target) &&
+              ReplaceWhole(target, nullptr, bytes);
+  } else if (S_ISDIR(st.st_mode)) {
+    errno = EISDIR;
+  } else if (!S_ISREG(st.st_mode)) {
+    written = WriteInPlace(path, bytes, false);
+  } else if (FollowLinks(path, target) && stat(target, &at_target) == 0 &&
+             at_target.st_dev == st.st_dev && at_target.st_ino == st.st_ino) {
+    written = ReplaceWhole(target, &st, bytes);
+  } else {
+    // A file reached through a link that names no path (/dev/stdout on a
+    // file, /proc/N/fd/M): written where it is, from its start.
+    written = WriteInPlace(path, bytes, true);
+  }
+  const int error = errno;
+  for (int sig = 1; sig <= SIGRTMAX && sig < NSIG; ++sig)
+    if (saved[sig]) sigaction(sig, &older_actions[sig], nullptr);
+  errno = error;
+  return written;
 }
 
 Status Pause(std::string_view prompt, Bytes& held, bool& echoes) {

@@ -307,6 +307,8 @@ void Complain(const char* format, ...) {
 
 const char* Reason(int error) { return platform::Reason(error); }
 
+bool OutputIsTerminal() { return sides.output_is_terminal; }
+
 bool WriteBinary(std::string_view bytes) {
   Flush();
   if (output.memory)

@@ -55,9 +55,15 @@ void Flush();
 // What the system says of `error`, in the user's language.
 const char* Reason(int error);
 
+// Whether standard output is a terminal, which binary bytes would garble.
+bool OutputIsTerminal();
+
 // Writes a binary file's bytes: to standard output after what is held there,
-// or to the file `path`, whole or not at all (the older file untouched on a
-// failure). False on an error, errno telling which.
+// or to what `path` names, as cp writes to a destination: a regular file (or
+// none) is replaced whole or not at all, keeping its permission bits, the
+// older file untouched on a failure; through a symlink, the file it leads
+// to; a device, FIFO or socket is written into as it is; a directory is
+// refused (EISDIR). False on an error, errno telling which.
 bool WriteBinary(std::string_view bytes);
 bool WriteFileWhole(const char* path, std::string_view bytes);
 

@@ -36,10 +36,11 @@ bool WriteOutput(std::string_view bytes);
 // translation (a binary file). False on an error.
 bool WriteBinaryOutput(std::string_view bytes);
 
-// Writes `bytes` to a new file beside `path`, then renames it to `path`: the
-// file appears whole or not at all, and on a failure the older file, if any,
-// is untouched and nothing is left beside it. False on an error (errno tells
-// which).
+// Writes `bytes` to what `path` names, as console::WriteFileWhole says: a
+// regular file or none through a new file beside it, renamed over it once
+// whole and on disk, with the older file's permission bits; nothing is left
+// beside it on a failure, nor when a signal ends the program meanwhile, and
+// a file too large fails the write. False on an error (errno tells which).
 bool WriteFileWhole(const char* path, std::string_view bytes);
 
 // Writes one line of an error message to standard error, in the encoding the

@@ -185,6 +185,7 @@ struct Options {
   int input = -1;   // standard input instead of the terminal
   int output = -1;  // standard output instead of the terminal
   std::function<void()> in_child = {};  // runs in the program's process first
+  std::vector<std::string> args = {};   // after the program's name
 };
 
 // The program on `pty`, as a shell runs it: a session leader holds the
@@ -211,18 +212,19 @@ class Program {
       }
       setsid();
       ioctl(slave, TIOCSCTTY, 0);
-      const pid_t program =
-          StartProgram(options.input >= 0 ? options.input : slave,
-                       options.output >= 0 ? options.output : slave, slave,
-                       options.env, [&] {
-                         close(report[1]);
-                         close(commands[0]);
-                         setpgid(0, 0);
-                         while (tcgetpgrp(slave) != getpid()) usleep(1000);
-                         rlimit no_core{0, 0};
-                         setrlimit(RLIMIT_CORE, &no_core);
-                         if (options.in_child) options.in_child();
-                       });
+      const pid_t program = StartProgram(
+          options.input >= 0 ? options.input : slave,
+          options.output >= 0 ? options.output : slave, slave, options.env,
+          [&] {
+            close(report[1]);
+            close(commands[0]);
+            setpgid(0, 0);
+            while (tcgetpgrp(slave) != getpid()) usleep(1000);
+            rlimit no_core{0, 0};
+            setrlimit(RLIMIT_CORE, &no_core);
+            if (options.in_child) options.in_child();
+          },
+          options.args);
       setpgid(program, program);
       tcsetpgrp(slave, program);
       signal(SIGTTOU, SIG_IGN);  // to take the foreground from the background
@@ -933,6 +935,20 @@ TEST(Terminal, AHangUpAtThePauseEndsTheProgram) {
   ToThePause(t, t);
   t.CloseScreen();
   EXPECT_EQ(p.Status(), 1);
+}
+
+// A MIDI file asked for on standard output, when that is the terminal: one
+// line instead of binary bytes on the screen.
+TEST(Terminal, MidiIsNotPouredOntoTheScreen) {
+  Pty t;
+  Options options;
+  options.args = {"--midi", "-", "1", "1"};
+  Program p(t, options);
+  EXPECT_EQ(p.Status(), 2);
+  EXPECT_EQ(t.Until("\n"),
+            "gammalune: --midi - : la sortie standard est un terminal "
+            "(redirigez-la vers un fichier ou un programme)\r\n");
+  EXPECT_TRUE(t.Quiet());
 }
 
 // Read failures, at the pause (a read from the background with SIGTTIN
