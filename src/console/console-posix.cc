@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/line_editing.h"
 #include "console/platform.h"
 
 namespace console::platform {
@@ -57,6 +58,9 @@ constexpr int kStopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 
 // How long the bytes of one key may take to arrive after its first.
 constexpr int kKeyGapMs = 100;
+
+// What comes this soon after a key's bytes came with it: a paste, not a key.
+constexpr int kBurstMs = 20;
 
 // A paste arrives in pieces: the typed-ahead bytes are taken until the
 // terminal has been quiet this long.
@@ -191,69 +195,82 @@ void TakeTerminal() {
   }
 }
 
-// The next byte typed within `timeout_ms`, or -1.
-int NextByte(int timeout_ms) {
+// Where the key whose bytes start `bytes` ends: one byte, one UTF-8
+// character, or one escape sequence (see the top of this file). 0 when the
+// bytes end before the key does and `more_may_come`; otherwise a key cut
+// short ends with the bytes.
+std::size_t KeyLength(const unsigned char* bytes, std::size_t size,
+                      bool more_may_come) {
+  const std::size_t cut = more_may_come ? 0 : size;
+  std::size_t at = 0;
+  if (bytes[0] == kEscape) {
+    at = 1;
+    if (at < size && bytes[at] == kEscape) ++at;  // Alt with an escape sequence
+    if (at == size) return cut;
+    if (bytes[at] == '[') {
+      if (++at == size) return cut;
+      if (bytes[at] == '[') return at + 2 <= size ? at + 2 : cut;
+      while (at < size && bytes[at] >= 0x20 && bytes[at] <= 0x3f) ++at;
+      if (at == size) return cut;
+      // A byte that cannot end the sequence is not part of it.
+      return bytes[at] >= 0x40 && bytes[at] <= 0x7e ? at + 1 : at;
+    }
+    if (bytes[at] == 'O') return at + 2 <= size ? at + 2 : cut;
+    // Alt+key: the rest is that key's character.
+  }
+  const int lead = bytes[at];
+  const std::size_t end = at + 1 +
+                          (lead >= 0xf0   ? 3
+                           : lead >= 0xe0 ? 2
+                           : lead >= 0xc0 ? 1
+                                          : 0);
+  for (++at; at < end; ++at) {
+    if (at == size) return cut;
+    if ((bytes[at] & 0xc0) != 0x80) return at;
+  }
+  return end;
+}
+
+enum class Take { kQuiet, kGot, kInterrupted, kEnded, kReadFailed, kNoMemory };
+
+// Waits up to `timeout_ms` (-1: as long as it takes) for input, and appends
+// to `held` what standard input has then.
+Take TakeSome(Bytes& held, int timeout_ms) {
   pollfd ready{STDIN_FILENO, POLLIN, 0};
-  if (poll(&ready, 1, timeout_ms) <= 0) return -1;
-  unsigned char c;
-  return read(STDIN_FILENO, &c, 1) == 1 ? c : -1;
-}
-
-// How many bytes follow `lead` in a UTF-8 character.
-int Trailing(int lead) {
-  return lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : lead >= 0xc0 ? 1 : 0;
-}
-
-// Reads the rest of the key whose first byte is `first`, waiting a little for
-// each byte. Returns a byte read that proves not to belong to the key, or -1.
-int RestOfKey(int first) {
-  if (first == kEscape) {
-    int c = NextByte(kKeyGapMs);
-    if (c == kEscape) c = NextByte(kKeyGapMs);  // Alt with an escape sequence
-    if (c == '[') {
-      c = NextByte(kKeyGapMs);
-      if (c == '[') {
-        NextByte(kKeyGapMs);
-        return -1;
-      }
-      while (c >= 0x20 && c <= 0x3f) c = NextByte(kKeyGapMs);
-      return c >= 0x40 && c <= 0x7e ? -1 : c;
-    }
-    if (c == 'O') {
-      NextByte(kKeyGapMs);
-      return -1;
-    }
-    if (c < 0) return -1;  // Escape alone
-    first = c;             // Alt+key: the rest is that key's
+  const int polled = poll(&ready, 1, timeout_ms);
+  if (polled < 0)
+    return errno == EINTR ? Take::kInterrupted : Take::kReadFailed;
+  if (polled == 0) return Take::kQuiet;
+  if (!Reserve(held, 4096)) return Take::kNoMemory;
+  const ssize_t n =
+      read(STDIN_FILENO, held.data + held.size, held.capacity - held.size);
+  if (n == 0) return Take::kEnded;
+  if (n > 0) {
+    held.size += n;
+    return Take::kGot;
   }
-  for (int n = Trailing(first); n > 0; --n) {
-    const int c = NextByte(kKeyGapMs);
-    if (c < 0) return -1;
-    if ((c & 0xc0) != 0x80) return c;
-  }
-  return -1;
+  return errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK
+             ? Take::kInterrupted
+             : Take::kReadFailed;
 }
-
-enum class Take { kQuiet, kEnded, kReadFailed, kNoMemory };
 
 // Appends to `held` what standard input has, until nothing more comes within
 // `quiet_ms`; 0 takes only what is already there.
 Take TakeWhileComing(Bytes& held, int quiet_ms) {
   for (;;) {
-    pollfd ready{STDIN_FILENO, POLLIN, 0};
-    const int polled = poll(&ready, 1, quiet_ms);
-    if (polled < 0 && errno == EINTR) continue;
-    if (polled < 0) return Take::kReadFailed;
-    if (polled == 0) return Take::kQuiet;
-    if (!Reserve(held, 4096)) return Take::kNoMemory;
-    const ssize_t n =
-        read(STDIN_FILENO, held.data + held.size, held.capacity - held.size);
-    if (n == 0) return Take::kEnded;
-    if (n > 0) {
-      held.size += n;
-    } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
-      return Take::kReadFailed;
-    }
+    const Take take = TakeSome(held, quiet_ms);
+    if (take != Take::kGot && take != Take::kInterrupted) return take;
+  }
+}
+
+// Appends to `held` what standard input has until the moment `deadline_ms`,
+// however many bytes come meanwhile; kInterrupted when a signal came first.
+Take TakeUntil(Bytes& held, long deadline_ms) {
+  for (;;) {
+    const long left = deadline_ms - NowMs();
+    if (left <= 0) return Take::kQuiet;
+    const Take take = TakeSome(held, static_cast<int>(left));
+    if (take != Take::kGot) return take;
   }
 }
 
@@ -264,12 +281,35 @@ Status StatusOf(Take take) {
                                    : Status::kDone;
 }
 
-// Waits for the key: the first byte that comes `kDeliberateMs` or more after
-// the prompt showed at `shown_ms`; what comes before is typed ahead. -1 at the
-// end of input.
-Status AwaitKey(std::string_view prompt, long shown_ms, Bytes& held,
-                int& first) {
-  first = -1;
+// The bytes from `key_at` on are the first to come once a key counts. One
+// key alone is the key, and goes; more than one key's bytes at once, or
+// within kBurstMs, are a paste, and stay in `held` whole.
+Status TakeKey(Bytes& held, std::size_t key_at) {
+  auto here = [&] {
+    return reinterpret_cast<const unsigned char*>(held.data + key_at);
+  };
+  std::size_t length;
+  while ((length = KeyLength(here(), held.size - key_at, true)) == 0) {
+    const Take take = TakeSome(held, kKeyGapMs);
+    if (take == Take::kQuiet || take == Take::kEnded) {
+      length = KeyLength(here(), held.size - key_at, false);
+      break;
+    }
+    if (StatusOf(take) != Status::kDone) return StatusOf(take);
+  }
+  Take take = Take::kInterrupted;
+  while (held.size - key_at == length && take == Take::kInterrupted)
+    take = TakeSome(held, kBurstMs);
+  if (StatusOf(take) != Status::kDone) return StatusOf(take);
+  if (held.size - key_at == length) held.size = key_at;
+  return Status::kDone;
+}
+
+// Waits for the key: what comes `kDeliberateMs` or more after the prompt,
+// counted from the moment it showed, whatever came before; what comes before
+// is typed ahead.
+Status AwaitKey(std::string_view prompt, Bytes& held) {
+  long shown_ms = NowMs();
   for (;;) {
     if (pause_state.continued) {
       pause_state.continued = 0;
@@ -282,27 +322,37 @@ Status AwaitKey(std::string_view prompt, long shown_ms, Bytes& held,
         pause_state.holding = 0;
       }
     }
-    const long early = shown_ms + kDeliberateMs - NowMs();
-    if (early > 0) {
-      const Take take = TakeWhileComing(held, static_cast<int>(early));
-      if (take != Take::kQuiet) return StatusOf(take);  // ended, or failed
-      continue;
+    const long deadline_ms = shown_ms + kDeliberateMs;
+    Take take;
+    if (NowMs() < deadline_ms) {
+      take = TakeUntil(held, deadline_ms);
+      if (take == Take::kQuiet || take == Take::kInterrupted) continue;
+      return StatusOf(take);  // the next question meets the end, or failed
     }
-    pollfd ready{STDIN_FILENO, POLLIN, 0};
-    if (poll(&ready, 1, -1) < 0) {
-      if (errno == EINTR) continue;
-      return Status::kReadFailed;
-    }
-    unsigned char c;
-    const ssize_t n = read(STDIN_FILENO, &c, 1);
-    if (n == 0) return Status::kDone;  // the next question meets the end
-    if (n == 1) {
-      first = c;
-      return Status::kDone;
-    }
-    if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)
-      return Status::kReadFailed;
+    const std::size_t key_at = held.size;
+    take = TakeSome(held, -1);
+    if (take == Take::kGot) return TakeKey(held, key_at);
+    if (take != Take::kInterrupted) return StatusOf(take);
   }
+}
+
+// The editing characters of a terminal in line mode; none when it was not.
+LineKeys KeysOf(const termios& settings) {
+  LineKeys keys;
+  if (!(settings.c_lflag & ICANON)) return keys;
+  auto key = [&](int index) {
+    const cc_t c = settings.c_cc[index];
+    return c == _POSIX_VDISABLE ? -1 : c;
+  };
+  keys.erase = key(VERASE);
+  keys.kill = key(VKILL);
+  if (settings.c_lflag & IEXTEN) keys.word_erase = key(VWERASE);
+  keys.end_of_input = key(VEOF);
+  // Linux keeps an end of input typed in line mode as a 0 byte, which is
+  // what the pause reads of a Ctrl-D typed before it took the terminal.
+  keys.end_of_input_too = keys.end_of_input >= 0 ? 0 : -1;
+  keys.utf8 = (settings.c_iflag & IUTF8) != 0;
+  return keys;
 }
 
 }  // namespace
@@ -320,7 +370,9 @@ Facts Start() {
     for (int sig = 1; sig <= SIGRTMAX; ++sig)
       if (Ends(sig)) Catch(sig, OnEndingSignal);
     for (int sig : kStopSignals) Catch(sig, OnStop);
-    Catch(SIGCONT, OnContinue);
+    // Even where the caller ignores SIGCONT: ignoring it keeps nothing
+    // from going on, and the pause must know it did.
+    SetAction(SIGCONT, OnContinue);
   }
   return facts;
 }
@@ -489,8 +541,10 @@ bool WriteFileWhole(const char* path, std::string_view bytes) {
   return written;
 }
 
-Status Pause(std::string_view prompt, Bytes& held, bool& echoes) {
+Status Pause(std::string_view prompt, Bytes& held, bool& echoes,
+             bool& input_ends) {
   echoes = false;
+  input_ends = false;
   if (tcgetattr(STDIN_FILENO, &pause_state.saved) != 0) return Status::kDone;
   echoes = (pause_state.saved.c_lflag & ECHO) != 0;
   pause_state.key = pause_state.saved;
@@ -502,6 +556,7 @@ Status Pause(std::string_view prompt, Bytes& held, bool& echoes) {
   // The terminal changes before the prompt shows, so that no key pressed after
   // it is echoed or waits for Enter; what came before it stays input.
   TakeTerminal();
+  const std::size_t typed_from = held.size;
   const Take ahead = TakeWhileComing(held, kQuietMs);
   if (StatusOf(ahead) != Status::kDone) return StatusOf(ahead);
   // A stop since the last pause, at a question or just now: the prompt shows
@@ -511,23 +566,13 @@ Status Pause(std::string_view prompt, Bytes& held, bool& echoes) {
     if (InForeground()) TakeTerminal();
   }
   if (!WriteOutput(prompt)) return Status::kWriteFailed;
-
-  int first = -1;
   if (ahead != Take::kEnded) {
-    const Status waited = AwaitKey(prompt, NowMs(), held, first);
+    const Status waited = AwaitKey(prompt, held);
     if (waited != Status::kDone) return waited;
   }
-  if (first >= 0) {
-    const int extra = RestOfKey(first);
-    if (extra >= 0) {
-      if (!Reserve(held, 1)) return Status::kNoMemory;
-      held.data[held.size++] = static_cast<char>(extra);
-    }
-    // What was pasted with the key is held too: it came with echo off.
-    const Take after = TakeWhileComing(held, 0);
-    if (StatusOf(after) != Status::kDone) return StatusOf(after);
-  }
   RestoreTerminal();
+  // What was typed meanwhile reached us unedited.
+  input_ends = EditAsTyped(held, typed_from, KeysOf(pause_state.saved));
   return WriteOutput("\n") ? Status::kDone : Status::kWriteFailed;
 }
 

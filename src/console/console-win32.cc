@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/line_editing.h"
 #include "console/platform.h"
 
 namespace console::platform {
@@ -30,6 +31,9 @@ Output output;
 // A key that comes this soon after the prompt was not pressed for it: a
 // second Enter at human speed, a bounce. It is typed ahead.
 constexpr ULONGLONG kDeliberateMs = 300;
+
+// What comes this soon after a key came with it: a paste, not a key.
+constexpr DWORD kBurstMs = 20;
 
 // The code page of the report's bytes in a file ("é" is 0x82 in both 437 and
 // 850); error lines there are written in it too.
@@ -190,16 +194,20 @@ void WriteError(std::string_view line) {
   std::fflush(stderr);
 }
 
-Status Pause(std::string_view prompt, Bytes& held, bool& echoes) {
+Status Pause(std::string_view prompt, Bytes& held, bool& echoes,
+             bool& input_ends) {
   const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   DWORD mode = 0;
   GetConsoleMode(input, &mode);
   echoes = (mode & ENABLE_ECHO_INPUT) != 0;
+  input_ends = false;
+  const std::size_t typed_from = held.size;
   // Keys pressed before the prompt are typed ahead: the console has not
   // echoed them yet, nor taken them into a line.
   const Status ahead = TakeWaiting(input, held);
   if (ahead != Status::kDone) return ahead;
   if (!WriteOutput(prompt)) return Status::kWriteFailed;
+  // One moment, counted from the prompt: presses before it do not renew it.
   const ULONGLONG shown = GetTickCount64();
   for (;;) {
     const ULONGLONG elapsed = GetTickCount64() - shown;
@@ -215,9 +223,25 @@ Status Pause(std::string_view prompt, Bytes& held, bool& echoes) {
       return Status::kReadFailed;
     }
     if (n == 0 || !IsKeyPress(record)) continue;
-    if (GetTickCount64() - shown >= kDeliberateMs) break;
+    const bool deliberate = GetTickCount64() - shown >= kDeliberateMs;
+    const std::size_t key_at = held.size;
     if (!Keep(record, held)) return Status::kNoMemory;
+    if (!deliberate) continue;
+    // Other presses with it are a paste: the key is part of it, and stays.
+    Sleep(kBurstMs);
+    const std::size_t after_key = held.size;
+    const Status rest = TakeWaiting(input, held);
+    if (rest != Status::kDone) return rest;
+    if (held.size == after_key) held.size = key_at;
+    break;
   }
+  // The console's line input would have edited what was typed ahead.
+  LineKeys keys;
+  keys.erase = '\b';
+  keys.kill = 0x1b;          // Esc clears the line
+  keys.end_of_input = 0x1a;  // Ctrl-Z, at the start of a line
+  keys.utf8 = false;         // the keys' characters are the ANSI code page's
+  input_ends = EditAsTyped(held, typed_from, keys);
   return WriteOutput("\n") ? Status::kDone : Status::kWriteFailed;
 }
 

@@ -52,6 +52,7 @@ struct Sides {
   bool interactive = false;  // input and output are both terminals: pause
   bool clears = false;       // interactive, and the terminal takes the clear
   bool output_is_terminal = false;  // show each question before its read
+  bool input_is_terminal = false;   // a person ends each answer with Enter
 };
 
 Output output;
@@ -237,6 +238,7 @@ void Start() {
   sides.interactive = facts.input_is_terminal && facts.output_is_terminal;
   sides.clears = sides.interactive && facts.can_clear;
   sides.output_is_terminal = facts.output_is_terminal;
+  sides.input_is_terminal = facts.input_is_terminal;
 }
 
 void UseMemory(std::string_view text, std::FILE* memory, bool utf8) {
@@ -323,9 +325,33 @@ bool WriteFileWhole(const char* path, std::string_view bytes) {
 
 int PeekByte() { return Peek(); }
 
+// Held bytes that start an answer but were never ended with Enter (typed at
+// the pause, or while a report was written) are the start of a line that a
+// person is still typing: the rest of it comes from the terminal, after the
+// held part shown at its question. No answer is taken from an unended line.
+void AwaitLineEnd() {
+  if (!sides.input_is_terminal) return;
+  std::size_t at = input.next;
+  while (at < input.bytes.size && IsSpace(input.bytes.data[at])) ++at;
+  while (!input.ended && at < input.bytes.size) {
+    const char* data = input.bytes.data;
+    for (std::size_t i = at; i < input.bytes.size; ++i)
+      if (IsLineEnd(data[i])) return;
+    ShowHeld(input.bytes.size);
+    Flush();
+    if (!Reserve(input.bytes, 1 << 12)) FailMemory();
+    const long n = platform::ReadInput(input.bytes.data + input.bytes.size,
+                                       input.bytes.capacity - input.bytes.size);
+    if (n < 0) FailRead();
+    if (n == 0) input.ended = true;
+    input.bytes.size += n > 0 ? n : 0;
+  }
+}
+
 Read ReadNumber(std::int32_t& value) {
   // A question on a terminal stays in view while its answer is read.
   if (sides.output_is_terminal) Flush();
+  AwaitLineEnd();
   const Read result = ReadDigits(value);
   ShowHeld(EndOfLine(input.next));  // the rest of the answer's line too
   return result;
@@ -349,8 +375,9 @@ void Pause() {
     bytes.size -= input.next;
   }
   input.next = input.shown = input.hidden_end = 0;
-  bool echoes = false;
-  const platform::Status status = platform::Pause(kPausePrompt, bytes, echoes);
+  bool echoes = false, input_ends = false;
+  const platform::Status status =
+      platform::Pause(kPausePrompt, bytes, echoes, input_ends);
   output.line_open = status != platform::Status::kDone;  // the prompt's line
   if (status == platform::Status::kWriteFailed) FailWrite();
   if (status == platform::Status::kReadFailed) FailRead();
@@ -358,6 +385,8 @@ void Pause() {
   // The clear takes away the echo of what was typed before it, and what was
   // typed at the pause was never echoed.
   if (echoes) input.hidden_end = bytes.size;
+  // A Ctrl-D typed ahead at the start of a line ends input there.
+  if (input_ends) input.ended = true;
 }
 
 void Clear() {

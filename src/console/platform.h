@@ -49,16 +49,22 @@ void WriteError(std::string_view line);
 
 enum class Status { kDone, kReadFailed, kWriteFailed, kNoMemory };
 
-// Shows `prompt` and waits for one key pressed deliberately after it; called
-// only when standard input and output are terminals, with all earlier output
-// written. Typed ahead, and appended to `held`, are what the terminal had
-// before the prompt, what arrives within a short moment after it (a second
-// Enter, a bounce), and what came with the key and is not part of it.
-// `echoes` says whether the terminal shows what is typed at a question: held
-// bytes were not shown, or were cleared away since. On a failure the terminal
-// may still hold the pause's settings (RestoreTerminal puts it back) and
-// errno tells what failed.
-Status Pause(std::string_view prompt, Bytes& held, bool& echoes);
+// Shows `prompt` and waits for one key pressed deliberately after it: what
+// comes a short moment or more after the prompt showed, counted from that
+// moment (and again from the prompt shown after a stop); called only when
+// standard input and output are terminals, with all earlier output written.
+// Typed ahead, and appended to `held`, are what the terminal had before the
+// prompt and what arrives within that moment (a second Enter, a bounce); a
+// paste (more than one key's bytes arriving together) is held whole, key
+// included. What was typed while the terminal did no line editing is edited
+// as it would have been (Backspace, Ctrl-U...); `input_ends` says that an
+// end of input (Ctrl-D) stood at the start of a held line, where the held
+// bytes now end. `echoes` says whether the terminal shows what is typed at a
+// question: held bytes were not shown, or were cleared away since. On a
+// failure the terminal may still hold the pause's settings (RestoreTerminal
+// puts it back) and errno tells what failed.
+Status Pause(std::string_view prompt, Bytes& held, bool& echoes,
+             bool& input_ends);
 
 // Puts the terminal back as it was before the pause, if the pause changed it;
 // for ways out of the program that do not pass through the pause's end.

@@ -640,6 +640,7 @@ TEST(Terminal, SignalsThatDoNotEndTheProgramInterruptNothing) {
   ToThePause(t, t);
   const termios paused = t.Settings();
   t.Resize(40, 120);
+  for (const int sig : {SIGURG, SIGCHLD, SIGWINCH}) kill(p.pid(), sig);
   EXPECT_TRUE(p.Waits());
   EXPECT_TRUE(SameSettings(t.Settings(), paused));
   t.Press("x");
@@ -676,11 +677,14 @@ TEST(Terminal, CtrlZThenFg) {
     t.Until(AskKeyOnScreen());
     ToThePause(t, t);
     const termios paused = t.Settings();
-    for (const char* stop : {"\x1a", "\x1a", ""}) {
-      if (*stop) {
-        t.Type(stop);
+    // Ctrl-Z twice, a read from the background, a write to the terminal's
+    // settings from the background, twice: each stops the program, none
+    // ends it.
+    for (const int stop : {SIGTSTP, SIGTSTP, SIGTTIN, SIGTTOU, SIGTTOU}) {
+      if (stop == SIGTSTP) {
+        t.Type("\x1a");
       } else {
-        kill(p.pid(), SIGTTIN);
+        kill(p.pid(), stop);
       }
       ASSERT_TRUE(p.Stopped());
       EXPECT_TRUE(SameSettings(t.Settings(), initial));
@@ -689,9 +693,36 @@ TEST(Terminal, CtrlZThenFg) {
       EXPECT_TRUE(p.Waits());
       EXPECT_TRUE(SameSettings(t.Settings(), paused));
     }
+    // The moment counts from the prompt shown after `fg`: a key just after
+    // it is typed ahead.
+    t.Type("\x1a");
+    ASSERT_TRUE(p.Stopped());
+    usleep(400 * 1000);
+    p.Continue();
+    EXPECT_EQ(t.Until(kPrompt), "\r\n" + kPrompt);
+    usleep(50 * 1000);
+    t.Type("y");
+    EXPECT_TRUE(p.Waits());
     t.Press("x");
     EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
+    EXPECT_EQ(t.Until("y"), "y");
     EXPECT_TRUE(SameSettings(t.Settings(), initial));
+  }
+  {
+    SCOPED_TRACE("at the pause, SIGCONT ignored by the caller");
+    Pty t;
+    Program p(t, {.in_child = [] { signal(SIGCONT, SIG_IGN); }});
+    t.Until(AskKeyOnScreen());
+    ToThePause(t, t);
+    for (const int stop : {SIGTSTP, SIGSTOP}) {
+      kill(p.pid(), stop);
+      ASSERT_TRUE(p.Stopped());
+      p.Continue();
+      EXPECT_EQ(t.Until(kPrompt), "\r\n" + kPrompt);
+      EXPECT_TRUE(p.Waits());
+    }
+    t.Press("x");
+    EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
   }
 }
 
@@ -783,6 +814,111 @@ TEST(Terminal, EnterPressedTwiceAtHumanSpeedKeepsTheReport) {
   }
 }
 
+// The key counts from one moment, the prompt's: keys pressed closer together
+// than that moment do not put it off. Enter at 0.1 s is typed ahead; a key
+// at 0.35 s ends the pause.
+TEST(Terminal, TheMomentCountsFromThePrompt) {
+  Pty t;
+  Program p(t);
+  t.Until(AskKeyOnScreen());
+  ToThePause(t, t);
+  usleep(100 * 1000);
+  t.Type("\r");
+  usleep(250 * 1000);
+  t.Type("x");
+  EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
+  EXPECT_EQ(t.Until("\r\n"), "\r\n");  // the Enter, at the question
+  EXPECT_TRUE(p.Waits());
+}
+
+// A paste at the pause is answers, not a key: none of it is lost.
+TEST(Terminal, APasteAtThePauseIsAllAnswers) {
+  Pty t;
+  Program p(t);
+  t.Until(AskKeyOnScreen());
+  ToThePause(t, t);
+  t.Press("10\r2\r");
+  EXPECT_EQ(t.Until(kPrompt), NextPassOnScreen() + "10\r\n" +
+                                  AskModeOnScreen() + "2\r\n" +
+                                  ReportOf(10, 2) + kPrompt);
+}
+
+// Typed ahead at the pause, where the terminal edits nothing, the keys are
+// taken as its line editing would have left them; Ctrl-D at the start of a
+// line ends input, as at a question.
+TEST(Terminal, KeysTypedAheadAreEditedAsTheTerminalWould) {
+  {
+    SCOPED_TRACE("5, Backspace, 7, Enter");
+    Pty t;
+    Program p(t);
+    t.Until(AskKeyOnScreen());
+    ToThePause(t, t);
+    t.Type(
+        "5\x7f"
+        "7\r");
+    t.Press("x");
+    EXPECT_EQ(t.Until(AskModeOnScreen()),
+              NextPassOnScreen() + "7\r\n" + AskModeOnScreen());
+    t.Type("1\r");
+    EXPECT_EQ(t.Until(kPrompt), "1\r\n" + ReportOf(7, 1) + kPrompt);
+  }
+  {
+    SCOPED_TRACE("Ctrl-D");
+    Pty t;
+    Program p(t);
+    t.Until(AskKeyOnScreen());
+    ToThePause(t, t);
+    t.Type("\x04");
+    t.Press("x");
+    EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
+    EXPECT_EQ(p.Status(), 0);
+    EXPECT_EQ(t.Until("\r\n"), "\r\n");
+  }
+}
+
+// A key typed ahead without Enter (a letter, an arrow) starts the next
+// answer: the question shows it and waits for the rest of the line, never a
+// screen without a question on it, never a pass that answers itself.
+TEST(Terminal, AHeldLineWithoutItsEndStartsTheNextAnswer) {
+  const struct {
+    const char* held;
+    const char* shown;
+    const char* typed;  // the rest of the line
+    int key;            // the key that answer gives
+    bool mode_read;     // the mode question waits: no letter stops it
+  } cases[] = {
+      {"1", "1", "0\r", 10, true},
+      {"x", "x", "\r", 10, false},  // no number: the old values stay
+      {"\x1b[A", "^[[A", "\r", 10, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Pty t;
+    Program p(t);
+    t.Until(AskKeyOnScreen());
+    t.Type("10\r");
+    t.Until(AskModeOnScreen());
+    t.Type("2\r");
+    t.Until(kPrompt);
+    t.Type(c.held);
+    t.Press("y");
+    EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
+    EXPECT_EQ(t.Until(c.shown), c.shown);
+    EXPECT_TRUE(p.Waits());
+    t.Type(c.typed);
+    if (c.mode_read) {
+      t.Until(AskModeOnScreen());
+      EXPECT_TRUE(p.Waits());
+      t.Type("3\r");
+      EXPECT_EQ(t.Until(kPrompt), "3\r\n" + ReportOf(c.key, 3) + kPrompt);
+    } else {
+      EXPECT_EQ(t.Until(kPrompt),
+                "\r\n" + AskModeOnScreen() + ReportOf(c.key, 2) + kPrompt);
+    }
+    EXPECT_TRUE(p.Waits());
+  }
+}
+
 // Answers the program holds over the pause are on the screen when used, as
 // if typed at their question: the screen never shows one answer while the
 // report is for another.
@@ -804,12 +940,12 @@ TEST(Terminal, HeldAnswersAreShownAtTheirQuestions) {
     EXPECT_EQ(t.Until(kPrompt), "1\r\n" + ReportOf(7, 1) + kPrompt);
   }
   {
-    SCOPED_TRACE("pasted with the key at the pause");
+    SCOPED_TRACE("pasted at the pause: the key is part of the answers");
     Pty t;
     Program p(t);
     t.Until(AskKeyOnScreen());
     ToThePause(t, t);
-    t.Press("x3 5\r1\r");
+    t.Press("3 5\r1\r");
     EXPECT_EQ(t.Until(kPrompt), NextPassOnScreen() + "3 5\r\n" +
                                     AskModeOnScreen() + ReportOf(3, 5) +
                                     kPrompt);
@@ -819,14 +955,14 @@ TEST(Terminal, HeldAnswersAreShownAtTheirQuestions) {
     EXPECT_TRUE(p.Waits());
   }
   {
-    SCOPED_TRACE("a Latin-1 key, then the next answer at once");
+    SCOPED_TRACE("a Latin-1 key, then the next answer");
     Pty t;
     Program p(t);
     t.Until(AskKeyOnScreen());
     ToThePause(t, t);
-    t.Press(
-        "\xe9"
-        "11\r");
+    t.Press("\xe9");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    t.Type("11\r");
     EXPECT_EQ(t.Until(AskModeOnScreen()),
               NextPassOnScreen() + "11\r\n" + AskModeOnScreen());
     t.Type("2\r");
