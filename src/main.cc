@@ -4,6 +4,7 @@
 #include "dialogue.h"
 
 int main(int argc, char* argv[]) {
+  console::Arguments(argc, argv);
   const Request request = ParseArguments(argc, argv);
   console::Start();
   if (request.action != Action::kDialogue) return Answer(request);

@@ -400,6 +400,12 @@ bool WriteOutput(std::string_view bytes) {
 
 void WriteError(std::string_view line) { WriteAll(STDERR_FILENO, line); }
 
+// SIGPIPE ends the program where the reader went away; EPIPE comes only when
+// the caller ignores it, and is then an error like any other.
+bool ReaderGone(int) { return false; }
+
+void Arguments(int&, char**&) {}
+
 bool WriteBinaryOutput(std::string_view bytes) { return WriteOutput(bytes); }
 
 namespace {

@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -27,6 +29,54 @@ struct Output {
 };
 
 Output output;
+
+// The Windows error behind the last failure reported, for its reason in the
+// user's language; errno holds the C library's nearest code for it.
+struct Failure {
+  DWORD windows = 0;
+  int as_errno = 0;
+};
+
+Failure failure;
+
+// Records `error` as the reason of a failure, and sets errno; returns false.
+bool Fail(DWORD error) {
+  int code;
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+      code = ENOENT;
+      break;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      code = EACCES;
+      break;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      code = ENOSPC;
+      break;
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+    case ERROR_PIPE_NOT_CONNECTED:
+      code = EPIPE;
+      break;
+    default:
+      code = EIO;
+  }
+  failure = {error, code};
+  errno = code;
+  return false;
+}
+
+// A path in UTF-8 as Windows takes it; false (errno set) if it is no UTF-8.
+bool Wide(const char* path, wchar_t (&out)[32768]) {
+  const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1,
+                                       out, std::size(out));
+  if (size > 0) return true;
+  return Fail(GetLastError());
+}
 
 // A key that comes this soon after the prompt was not pressed for it: a
 // second Enter at human speed, a bounce. It is typed ahead.
@@ -123,7 +173,29 @@ Facts Start() {
   return facts;
 }
 
-const char* Reason(int error) { return std::strerror(error); }
+const char* Reason(int error) {
+  static char reason[512];
+  wchar_t wide[256];
+  DWORD size = 0;
+  if (failure.windows != 0 && failure.as_errno == error)
+    size = FormatMessageW(
+        FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        failure.windows, 0, wide, static_cast<DWORD>(std::size(wide)), nullptr);
+  if (size == 0) {  // the C runtime's text, in the ANSI code page
+    const int converted = MultiByteToWideChar(CP_ACP, 0, std::strerror(error),
+                                              -1, wide, std::size(wide));
+    size = converted > 0 ? converted - 1 : 0;
+  }
+  // As the C library writes it: no full stop, no line end.
+  while (size > 0 && (wide[size - 1] == L'\r' || wide[size - 1] == L'\n' ||
+                      wide[size - 1] == L' ' || wide[size - 1] == L'.'))
+    --size;
+  const int written =
+      WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(size), reason,
+                          sizeof reason - 1, nullptr, nullptr);
+  reason[written > 0 ? written : 0] = '\0';
+  return reason;
+}
 
 long ReadInput(char* buffer, std::size_t size) {
   for (;;) {
@@ -132,49 +204,134 @@ long ReadInput(char* buffer, std::size_t size) {
   }
 }
 
+// After a failed write through the C runtime: its reason, from the Windows
+// error it met.
+bool FailedWrite() {
+  const DWORD error = _doserrno;
+  return error != 0 ? Fail(error) : false;
+}
+
 bool WriteOutput(std::string_view bytes) {
   if (output.console) return WriteToConsole(bytes);
-  return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
-         std::fflush(stdout) == 0;
+  _doserrno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+      std::fflush(stdout) == 0)
+    return true;
+  return FailedWrite();
 }
 
 bool WriteBinaryOutput(std::string_view bytes) {
   std::fflush(stdout);
   const int mode = _setmode(_fileno(stdout), _O_BINARY);
+  _doserrno = 0;
   const bool written =
-      std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
-      std::fflush(stdout) == 0;
+      (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+       std::fflush(stdout) == 0) ||
+      FailedWrite();
   if (mode != -1) _setmode(_fileno(stdout), mode);
   return written;
 }
 
+bool ReaderGone(int error) { return error == EPIPE; }
+
+void Arguments(int& argc, char**& argv) {
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!wide) return;
+  char** utf8 = static_cast<char**>(std::calloc(count + 1, sizeof(char*)));
+  for (int i = 0; utf8 && i < count; ++i) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0,
+                                         nullptr, nullptr);
+    utf8[i] = size > 0 ? static_cast<char*>(std::malloc(size)) : nullptr;
+    if (!utf8[i] || WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, utf8[i], size,
+                                        nullptr, nullptr) != size)
+      utf8 = nullptr;  // kept as the C runtime gave them; a few bytes lost
+  }
+  LocalFree(wide);
+  if (!utf8) return;
+  argc = count;
+  argv = utf8;
+}
+
+namespace {
+
+// Writes `bytes` into `file`, opened by the caller, and closes it; each
+// failure with its own reason. The C runtime's fclose does not say whether
+// its last flush failed: the flush is checked first.
+bool WriteAndClose(std::FILE* file, std::string_view bytes, bool to_disk) {
+  _doserrno = 0;
+  bool written =
+      std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
+      std::fflush(file) == 0;
+  if (!written) FailedWrite();
+  if (written && to_disk &&
+      !FlushFileBuffers(
+          reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))))
+    written = Fail(GetLastError());
+  const int error = errno;
+  if (std::fclose(file) != 0 && written) return FailedWrite();
+  errno = error;
+  return written;
+}
+
+}  // namespace
+
 bool WriteFileWhole(const char* path, std::string_view bytes) {
-  char temporary[MAX_PATH + 16];
-  const int size = std::snprintf(temporary, sizeof temporary, "%s.part", path);
-  if (size < 0 || static_cast<std::size_t>(size) >= sizeof temporary) {
-    errno = ENAMETOOLONG;
+  static wchar_t target[32768], temporary[32768];
+  if (!Wide(path, target)) return false;
+  const DWORD attributes = GetFileAttributesW(target);
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    failure = {};
+    errno = EISDIR;
     return false;
   }
-  std::FILE* file = std::fopen(temporary, "wb");
-  if (!file) return false;
-  bool written =
-      std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  written = std::fclose(file) == 0 && written;
+  // A device (NUL, CON, COM1) or a pipe is written into, as it is.
+  const HANDLE existing =
+      CreateFileW(target, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
+  if (existing != INVALID_HANDLE_VALUE) {
+    const DWORD type = GetFileType(existing);
+    CloseHandle(existing);
+    if (type != FILE_TYPE_DISK) {
+      std::FILE* file = _wfopen(target, L"wb");
+      if (!file) return Fail(_doserrno ? _doserrno : ERROR_ACCESS_DENIED);
+      return WriteAndClose(file, bytes, false);
+    }
+  }
+  // A file of our own, under a name no other file has, in the same folder.
+  wchar_t folder[32768];
+  wchar_t* name = nullptr;
+  const DWORD size = GetFullPathNameW(target, std::size(folder), folder, &name);
+  if (size == 0 || size >= std::size(folder)) return Fail(GetLastError());
+  if (name) *name = L'\0';
+  const DWORD folder_attributes = GetFileAttributesW(folder);
+  if (folder_attributes == INVALID_FILE_ATTRIBUTES ||
+      !(folder_attributes & FILE_ATTRIBUTE_DIRECTORY))
+    return Fail(ERROR_PATH_NOT_FOUND);
+  if (GetTempFileNameW(folder, L"gam", 0, temporary) == 0)
+    return Fail(GetLastError());
+  std::FILE* file = _wfopen(temporary, L"wb");
+  bool written = file ? WriteAndClose(file, bytes, true)
+                      : Fail(_doserrno ? _doserrno : ERROR_ACCESS_DENIED);
   if (written &&
-      MoveFileExA(temporary, path,
-                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    return true;
-  std::remove(temporary);
-  errno = EIO;
+      !MoveFileExW(temporary, target,
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    written = Fail(GetLastError());
+  if (written) return true;
+  const Failure why = failure;
+  DeleteFileW(temporary);
+  failure = why;
+  errno = why.as_errno ? why.as_errno : errno;
   return false;
 }
 
 void WriteError(std::string_view line) {
-  // The line's bytes are the ANSI code page's (the arguments come in it).
+  // The line's bytes are UTF-8: the arguments and the reasons come in it.
   wchar_t wide[1024];
-  const int size =
-      MultiByteToWideChar(CP_ACP, 0, line.data(), static_cast<int>(line.size()),
-                          wide, static_cast<int>(std::size(wide)));
+  const int size = MultiByteToWideChar(CP_UTF8, 0, line.data(),
+                                       static_cast<int>(line.size()), wide,
+                                       static_cast<int>(std::size(wide)));
   const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
   DWORD written = 0;
   if (size > 0 && IsConsole(error)) {

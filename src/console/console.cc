@@ -67,7 +67,13 @@ Sides sides;
   std::_Exit(kInputOutputError);
 }
 
-[[noreturn]] void FailWrite() { Fail("erreur d'ecriture", errno); }
+[[noreturn]] void FailWrite() {
+  if (platform::ReaderGone(errno)) {  // nobody is left to read a complaint
+    platform::RestoreTerminal();
+    std::_Exit(kInputOutputError);
+  }
+  Fail("erreur d'ecriture", errno);
+}
 [[noreturn]] void FailRead() { Fail("erreur de lecture", errno); }
 [[noreturn]] void FailMemory() { Fail("memoire epuisee", ENOMEM); }
 
@@ -230,6 +236,8 @@ void ResetInput(bool from_memory, std::string_view text = {}) {
 }
 
 }  // namespace
+
+void Arguments(int& argc, char**& argv) { platform::Arguments(argc, argv); }
 
 void Start() {
   const platform::Facts facts = platform::Start();

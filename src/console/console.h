@@ -1,8 +1,8 @@
 // The console layer: everything that touches standard input, standard output
 // and the terminal. It knows nothing of music.
 //
-// REQUIRES, for every function below but Start and UseMemory: one of those
-// two has run, Start in the program, UseMemory in the tests.
+// REQUIRES, for every function below but Arguments, Start and UseMemory: one
+// of those last two has run, Start in the program, UseMemory in the tests.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,10 @@
 #include "console/bytes.h"
 
 namespace console {
+
+// Replaces `argc` and `argv` with the arguments as the user typed them, in
+// UTF-8 (on Windows, from the wide command line). May come before Start.
+void Arguments(int& argc, char**& argv);
 
 // Asks the platform, once, whether standard input and output are terminals and
 // which encoding the locale uses, and, where both are terminals, installs the

@@ -43,8 +43,18 @@ bool WriteBinaryOutput(std::string_view bytes);
 // a file too large fails the write. False on an error (errno tells which).
 bool WriteFileWhole(const char* path, std::string_view bytes);
 
-// Writes one line of an error message to standard error, in the encoding the
-// report has there. Failures are not reported: there is nowhere left to.
+// Whether a failed write's `error` says that the reader went away (a pipe
+// closed early): the program then ends quietly, as SIGPIPE ends it on POSIX.
+bool ReaderGone(int error);
+
+// Replaces `argc` and `argv` with the arguments as typed, in UTF-8, where
+// the system hands the program something else (Windows: the ANSI code
+// page's bytes, which lose what that page lacks).
+void Arguments(int& argc, char**& argv);
+
+// Writes one line of an error message, UTF-8, to standard error, in the
+// encoding the report has there. Failures are not reported: there is nowhere
+// left to.
 void WriteError(std::string_view line);
 
 enum class Status { kDone, kReadFailed, kWriteFailed, kNoMemory };
