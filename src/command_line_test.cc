@@ -94,6 +94,8 @@ TEST(CommandLine, ArgumentsGiveTheirOutputAndStatus) {
       {{"\x1b[2J\x1b]0;title\a", "1"}, "", "gammalune: tonalite inconnue : \\x1b[2J\\x1b]0;title\\x07 (attendu : " + kKeys, 2},
       {{"1", "\xc2\x9b" "31m\x9b" "m\x7f"}, "", "gammalune: mode inconnu : \\xc2\\x9b31m\\x9bm\\x7f (attendu : " + kModes, 2},
       {{"--\x1b[A"}, "", "gammalune: option inconnue : --\\x1b[A" + kSeeHelp, 2},
+      {{"\xc2\x9f", "1"}, "", "gammalune: tonalite inconnue : \\xc2\\x9f (attendu : " + kKeys, 2},
+      {{"\xc2\xa0", "1"}, "", "gammalune: tonalite inconnue : \xc2\xa0 (attendu : " + kKeys, 2},
       {{std::string(131000, 'x'), "1"}, "", "gammalune: tonalite inconnue : " + std::string(40, 'x') + "... (attendu : " + kKeys, 2},
       {{std::string(39, 'x') + "\xc3\xa9" + "yyy", "1"}, "", "gammalune: tonalite inconnue : " + std::string(39, 'x') + "\xc3\xa9... (attendu : " + kKeys, 2},
       // clang-format on
@@ -252,6 +254,18 @@ TEST(CommandLine, ScaleViewsRefuseWhatTheyCannotDo) {
   } cases[] = {
       {{"--json", "--gamme", "1", "1"},
        "gammalune: --json et --midi ne vont avec aucune autre vue" + kSeeHelp},
+      {{"--midi", "-", "--gamme", "1", "1"},
+       "gammalune: --json et --midi ne vont avec aucune autre vue" + kSeeHelp},
+      {{"--accords", "--midi", "-", "1", "1"},
+       "gammalune: --json et --midi ne vont avec aucune autre vue" + kSeeHelp},
+      {{"--solfege", "--midi", "-", "1", "1"},
+       "gammalune: --solfege va avec une vue : --gamme, --degres, --accords, "
+       "--clavier ou --manche" +
+           kSeeHelp},
+      {{"--solfege", "--json", "1", "1"},
+       "gammalune: --solfege va avec une vue : --gamme, --degres, --accords, "
+       "--clavier ou --manche" +
+           kSeeHelp},
       {{"--solfege", "1", "1"},
        "gammalune: --solfege va avec une vue : --gamme, --degres, --accords, "
        "--clavier ou --manche" +
@@ -419,6 +433,10 @@ TEST(CommandLine, FindsTheScalesThatHoldTheChords) {
       {{"--trouver"},
        "gammalune: --trouver va seul, suivi d'un accord au moins" + kSeeHelp},
       {{"--gamme", "--trouver", "C"},
+       "gammalune: --trouver va seul, suivi d'un accord au moins" + kSeeHelp},
+      {{"1", "--trouver", "C"},
+       "gammalune: --trouver va seul, suivi d'un accord au moins" + kSeeHelp},
+      {{"1", "1", "--trouver", "C", "G"},
        "gammalune: --trouver va seul, suivi d'un accord au moins" + kSeeHelp},
   };
   for (const auto& r : refused) {
