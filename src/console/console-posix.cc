@@ -62,6 +62,10 @@ constexpr int kKeyGapMs = 100;
 // What comes this soon after a key's bytes came with it: a paste, not a key.
 constexpr int kBurstMs = 20;
 
+// How often the pause, in the background, looks whether it is back in the
+// foreground.
+constexpr int kBackgroundLookMs = 100;
+
 // A paste arrives in pieces: the typed-ahead bytes are taken until the
 // terminal has been quiet this long.
 constexpr int kQuietMs = 50;
@@ -311,7 +315,10 @@ Status TakeKey(Bytes& held, std::size_t key_at) {
 Status AwaitKey(std::string_view prompt, Bytes& held) {
   long shown_ms = NowMs();
   for (;;) {
-    if (pause_state.continued) {
+    // Back in the foreground: after `fg` (SIGCONT), and also once the shell
+    // gives a job that `bg` left running the terminal again, which bash
+    // does without a signal.
+    if (pause_state.continued || (!pause_state.holding && InForeground())) {
       pause_state.continued = 0;
       if (InForeground()) {  // `fg`: the terminal again, and the prompt
         TakeTerminal();
@@ -330,9 +337,10 @@ Status AwaitKey(std::string_view prompt, Bytes& held) {
       return StatusOf(take);  // the next question meets the end, or failed
     }
     const std::size_t key_at = held.size;
-    take = TakeSome(held, -1);
+    take = TakeSome(held, pause_state.holding ? -1 : kBackgroundLookMs);
     if (take == Take::kGot) return TakeKey(held, key_at);
-    if (take != Take::kInterrupted) return StatusOf(take);
+    if (take != Take::kInterrupted && take != Take::kQuiet)
+      return StatusOf(take);
   }
 }
 

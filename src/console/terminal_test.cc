@@ -269,6 +269,10 @@ class Program {
     kill(pid_, SIGCONT);
   }
 
+  // `fg` of a job that `bg` left running: bash gives it the terminal and
+  // sends no signal.
+  void ForegroundRunning() { Tell('f'); }
+
   pid_t pid() const { return pid_; }
 
   // True once the program is stopped, within 5 seconds.
@@ -1015,10 +1019,12 @@ TEST(Terminal, InTheBackgroundTheProgramLeavesTheTerminalAlone) {
     const char* name;
     bool seen;  // Ctrl-Z, which the program sees, or SIGSTOP
     bool killed;
-  } cases[] = {{"Ctrl-Z, bg, fg", true, false},
-               {"Ctrl-Z, bg, kill %1", true, true},
-               {"kill -STOP, bg, fg", false, false},
-               {"kill -STOP, kill %1", false, true}};
+    bool running;  // `fg` while it runs in the background
+  } cases[] = {{"Ctrl-Z, bg, fg", true, false, false},
+               {"Ctrl-Z, bg, fg with no signal", true, false, true},
+               {"Ctrl-Z, bg, kill %1", true, true, false},
+               {"kill -STOP, bg, fg", false, false, false},
+               {"kill -STOP, kill %1", false, true, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Pty t;
@@ -1048,6 +1054,15 @@ TEST(Terminal, InTheBackgroundTheProgramLeavesTheTerminalAlone) {
     p.Background();
     EXPECT_TRUE(p.Waits());  // nothing written from the background
     EXPECT_TRUE(SameSettings(t.Settings(), shells));
+    if (c.running) {
+      t.Set(initial);
+      p.ForegroundRunning();
+      EXPECT_EQ(t.Until(kPrompt), "\r\n" + kPrompt);
+      EXPECT_TRUE(SameSettings(t.Settings(), paused));
+      t.Press("x");
+      EXPECT_EQ(t.Until(AskKeyOnScreen()), NextPassOnScreen());
+      continue;
+    }
     t.Type("ls\r");  // for the shell
     ASSERT_TRUE(p.Stopped());
     EXPECT_TRUE(SameSettings(t.Settings(), shells));
