@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "harmony/modes.h"
+#include "views/report.h"
 
 namespace {
 

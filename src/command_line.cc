@@ -7,12 +7,14 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/exit_status.h"
+#include "exit_status.h"
 #include "harmony/chords.h"
 #include "harmony/modes.h"
 #include "harmony/notes.h"
-#include "midi.h"
-#include "views.h"
+#include "views/find.h"
+#include "views/midi.h"
+#include "views/report.h"
+#include "views/views.h"
 
 namespace {
 
@@ -336,7 +338,8 @@ int Answer(const Request& request) {
       }
       for (std::size_t i = 0; i < count; ++i)
         AccordDuNom(request.chords[i], chords[i]);
-      const int status = WriteScalesHolding({chords, count});
+      const int status =
+          WriteScalesHolding({chords, count}) ? kSuccess : kNoScaleFound;
       std::free(chords);
       console::Flush();
       return status;

@@ -12,7 +12,7 @@
 
 #include "command_line.h"
 #include "testing.h"
-#include "views.h"
+#include "views/views.h"
 
 namespace {
 

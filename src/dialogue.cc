@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "harmony/modes.h"
 #include "harmony/notes.h"
+#include "views/report.h"
 
 std::int32_t TONALITE = 0;
 std::int32_t MODE = 0;
@@ -82,31 +83,6 @@ constexpr std::array<char, kSize> Join(
 constexpr auto kKeyScreen = Join<TotalSize(kKeyTexts)>(kKeyTexts);
 constexpr auto kModeScreen = Join<TotalSize(kModeTexts)>(kModeTexts);
 
-// The report of each pair of the menus, made on first use as the bytes that
-// leave the program: a report asked for again costs one copy. Keys outside
-// the menus (any number is taken) are written afresh each time.
-console::Bytes made[SI][PHRYGIAN];
-console::Bytes scratch;  // where a report is made before it is kept
-
-void Rapporter(std::int32_t tonalite, std::int32_t mode) {
-  if (tonalite < DO || tonalite > SI || mode < MAJEUR || mode > PHRYGIAN)
-    return Magammecontient(tonalite, mode);
-  console::Bytes& report = made[tonalite - DO][mode - MAJEUR];
-  if (!report.data) {
-    scratch.size = 0;
-    console::StartRecording(scratch);
-    Magammecontient(tonalite, mode);
-    console::StopRecording();
-    // Kept at its own size: the scratch grows by doubling.
-    report.data = static_cast<char*>(std::malloc(scratch.size));
-    if (!report.data)  // no room to keep it: it goes out all the same
-      return console::WriteRendered({scratch.data, scratch.size});
-    std::memcpy(report.data, scratch.data, scratch.size);
-    report.size = report.capacity = scratch.size;
-  }
-  console::WriteRendered({report.data, report.size});
-}
-
 // Stores a number read into `setting`, keeping the old value when the answer
 // holds none. False at the end of input.
 bool Lire(std::int32_t& setting) {
@@ -133,15 +109,9 @@ bool DemanderLaGamme() {
 }
 
 void Dialoguer() {
-  // The reports kept are in the form of the console of the run before, if any.
-  for (auto& reports : made) {
-    for (console::Bytes& report : reports) {
-      std::free(report.data);
-      report = console::Bytes{};
-    }
-  }
+  OublierLesRapports();
   while (DemanderLaGamme()) {
-    Rapporter(TONALITE, MODE);
+    EcrireLeRapport(TONALITE, MODE);
     // Whatever stopped a read on this line must not answer the next pass.
     console::SkipLine();
     console::Pause();

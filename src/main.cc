@@ -1,7 +1,7 @@
 #include "command_line.h"
 #include "console/console.h"
-#include "console/exit_status.h"
 #include "dialogue.h"
+#include "exit_status.h"
 
 int main(int argc, char* argv[]) {
   console::Arguments(argc, argv);

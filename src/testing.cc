@@ -17,6 +17,23 @@
 
 #include "console/console.h"
 #include "harmony/modes.h"
+#include "views/report.h"
+
+const std::set<int> kScales[7] = {
+    {0, 2, 4, 5, 7, 9, 11},  // major (ionian)
+    {0, 2, 3, 5, 7, 8, 10},  // minor (aeolian)
+    {0, 2, 3, 5, 7, 9, 10},  // dorian
+    {0, 1, 3, 5, 6, 8, 10},  // locrian
+    {0, 2, 4, 6, 7, 9, 11},  // lydian
+    {0, 2, 4, 5, 7, 9, 10},  // mixolydian
+    {0, 1, 3, 5, 7, 8, 10},  // phrygian
+};
+
+std::set<int> PitchClasses(int key, const std::set<int>& scale) {
+  std::set<int> classes;
+  for (int step : scale) classes.insert((key + step) % 12);
+  return classes;
+}
 
 std::string Capture(const std::function<void()>& write, std::string_view input,
                     bool utf8) {

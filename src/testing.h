@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,11 @@ std::string Fixture(const std::string& name);
 const std::string& AskKey();
 const std::string& AskMode();
 const std::string& Report10And2();
+
+// The pitch classes of each mode, in semitones above its key, as music theory
+// has them; mode n is entry n - 1. And the pitch classes of `scale` on `key`.
+extern const std::set<int> kScales[7];
+std::set<int> PitchClasses(int key, const std::set<int>& scale);
 
 // The scale report that Magammecontient writes for `key` and `mode`.
 std::string Report(std::int32_t key, std::int32_t mode, bool utf8 = false);

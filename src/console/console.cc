@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "console/bytes.h"
-#include "console/exit_status.h"
 #include "console/platform.h"
 
 namespace console {
@@ -64,13 +63,13 @@ Sides sides;
   // A question or the pause's prompt may be open on the screen.
   if (sides.output_is_terminal && output.line_open) platform::WriteOutput("\n");
   Complain("%s: %s", what, platform::Reason(error));
-  std::_Exit(kInputOutputError);
+  std::_Exit(kFailedStatus);
 }
 
 [[noreturn]] void FailWrite() {
   if (platform::ReaderGone(errno)) {  // nobody is left to read a complaint
     platform::RestoreTerminal();
-    std::_Exit(kInputOutputError);
+    std::_Exit(kFailedStatus);
   }
   Fail("erreur d'ecriture", errno);
 }

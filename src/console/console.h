@@ -13,6 +13,10 @@
 
 namespace console {
 
+// The status the program ends with when a read or a write fails (or memory
+// runs out), which the console reports itself.
+inline constexpr int kFailedStatus = 1;
+
 // Replaces `argc` and `argv` with the arguments as the user typed them, in
 // UTF-8 (on Windows, from the wide command line). May come before Start.
 void Arguments(int& argc, char**& argv);

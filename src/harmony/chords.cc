@@ -1,11 +1,11 @@
 #include "harmony/chords.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <span>
 #include <string_view>
 
-#include "console/console.h"
 #include "harmony/modes.h"
 #include "harmony/notes.h"
 
@@ -179,77 +179,54 @@ constexpr Formula kFormulas[] = {
 };
 // clang-format on
 
-// Other ways of writing the symbols, beside those of the table above, each
-// with the formula it stands for.
+// Other ways of writing the symbols, each chord's beside it, and chords that
+// the catalogue does not have but a chart may.
 // clang-format off
 constexpr struct {
-  std::string_view symbol;
   std::string_view intervals;
+  std::string_view symbols[6];
 } kOtherSymbols[] = {
-    {"M",            "1 3 5"},
-    {"maj",          "1 3 5"},
-    {"min",          "1 b3 5"},
-    {"-",            "1 b3 5"},
-    {"M7",           "1 3 5 7"},
-    {"7M",           "1 3 5 7"},
-    {"Maj7",         "1 3 5 7"},
-    {"ma7",          "1 3 5 7"},
-    {"\xce\x94",     "1 3 5 7"},          // Δ
-    {"\xce\x94" "7",    "1 3 5 7"},          // Δ7
-    {"M9",           "1 3 5 7 9"},
-    {"min7",         "1 b3 5 b7"},
-    {"-7",           "1 b3 5 b7"},
-    {"\xc3\xb8",     "1 b3 b5 b7"},       // ø
-    {"\xc3\xb8" "7",    "1 b3 b5 b7"},       // ø7
-    {"-7b5",         "1 b3 b5 b7"},
-    {"min7b5",       "1 b3 b5 b7"},
-    {"\xc2\xb0",     "1 b3 b5"},          // °
-    {"o",            "1 b3 b5"},
-    {"dim7",         "1 b3 b5 bb7"},
-    {"\xc2\xb0" "7",    "1 b3 b5 bb7"},      // °7
-    {"sus",          "1 4 5"},
-    {"aug",          "1 3 #5"},
-    {"+",            "1 3 #5"},
-    {"6/9",          "1 3 5 6 9"},
-    {"69",           "1 3 5 6 9"},
-    {"mM7",          "1 b3 5 7"},
-    {"m(maj7)",      "1 b3 5 7"},
-    {"add2",         "1 2 3 5"},
+    {"1 3 5",       {"M", "maj"}},
+    {"1 b3 5",      {"min", "-"}},
+    {"1 3 5 7",     {"M7", "7M", "Maj7", "ma7", "\xce\x94", "\xce\x94" "7"}},  // Δ, Δ7
+    {"1 3 5 7 9",   {"M9"}},
+    {"1 b3 5 b7",   {"min7", "-7"}},
+    {"1 b3 b5 b7",  {"\xc3\xb8", "\xc3\xb8" "7", "-7b5", "min7b5"}},  // ø, ø7
+    {"1 b3 b5",     {"\xc2\xb0", "o"}},                              // °
+    {"1 b3 b5 bb7", {"dim7", "\xc2\xb0" "7"}},                       // °7
+    {"1 4 5",       {"sus"}},
+    {"1 3 #5",      {"aug", "+"}},
+    {"1 3 5 6 9",   {"6/9", "69"}},
+    {"1 b3 5 7",    {"mM7", "m(maj7)"}},
+    {"1 2 3 5",     {"add2"}},
 };
 // clang-format on
 
-// The size of each interval number in the major scale, 1 to 13.
-constexpr int kMajorSize[13] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17, 19, 21};
-
 struct DegreeGroup {
-  std::int32_t offset;  // semitones from the major key up to the degree
   std::span<const std::string_view> suffixes;
 };
 
+// Group n lies on degree n of the major scale, kMajorScale[n - 1] above it.
 constexpr DegreeGroup kCatalogue[] = {
-    {0, kDegree1}, {2, kDegree2}, {4, kDegree3},  {5, kDegree4},
-    {7, kDegree5}, {9, kDegree6}, {11, kDegree7},
+    {kDegree1}, {kDegree2}, {kDegree3}, {kDegree4},
+    {kDegree5}, {kDegree6}, {kDegree7},
 };
+static_assert(std::size(kCatalogue) == std::size(kMajorScale));
 
 constexpr std::string_view kLineStart = "Un accord de ";
-constexpr std::size_t kNameSize = 3;  // the note-name field, at most
+constexpr std::size_t kFieldSize = 3;  // the note-name field, at most
 
-// The longest listing: every line with a whole name, a line feed after each
-// degree and one more at the end.
-constexpr std::size_t kListingSize = [] {
-  std::size_t size = 1;
-  for (const DegreeGroup& group : kCatalogue) {
-    for (std::string_view suffix : group.suffixes)
-      size += kLineStart.size() + kNameSize + suffix.size();
-    size += 1;
-  }
-  return size;
-}();
-
-struct Listing {
-  char text[kListingSize];
-  std::size_t size = 0;  // 0 until put together
-};
+static_assert(
+    [] {
+      std::size_t size = 1;
+      for (const DegreeGroup& group : kCatalogue) {
+        for (std::string_view suffix : group.suffixes)
+          size += kLineStart.size() + kFieldSize + suffix.size();
+        size += 1;
+      }
+      return size;
+    }() <= kListingSize,
+    "the longest listing fits");
 
 void Append(char*& to, std::string_view text) {
   if (text.empty()) return;  // a root with no name: no bytes, maybe no data
@@ -257,32 +234,26 @@ void Append(char*& to, std::string_view text) {
   to += text.size();
 }
 
-// Puts the listing of `parente` together in memory, to be written in one
-// piece: 270 small writes would cost more than the bytes.
-void PutTogether(std::int32_t parente, Listing& listing) {
-  char* to = listing.text;
-  for (const DegreeGroup& group : kCatalogue) {
-    const std::string_view name =
-        NomDeNote(NoteAuDessus(parente, group.offset));
-    for (std::string_view suffix : group.suffixes) {
-      Append(to, kLineStart);
-      Append(to, name);
-      Append(to, suffix);
-    }
-    *to++ = '\n';
-  }
-  *to++ = '\n';
-  listing.size = to - listing.text;
+// The pitches of `intervals` built on `root` (0 to 11).
+unsigned PitchesOf(const Intervals& intervals, int root) {
+  unsigned pitches = 0;
+  for (int i = 0; i < intervals.count; ++i)
+    pitches |= 1u << ((root + intervals.steps[i].semitones) % 12);
+  return pitches;
 }
 
-// The listings of the keys the dialogue asks for again and again, every
-// parent key of the menus among them, each put together on first use.
-constexpr std::int32_t kKeysKept = 24;
-Listing kept[kKeysKept];
+// Each alias's intervals, read once.
+constexpr auto kAliasIntervals = [] {
+  struct Read {
+    Intervals intervals{""};
+  };
+  std::array<Read, std::size(kOtherSymbols)> read{};
+  for (std::size_t i = 0; i < std::size(kOtherSymbols); ++i)
+    read[i].intervals = Intervals(kOtherSymbols[i].intervals);
+  return read;
+}();
 
 }  // namespace
-
-std::int32_t EcartDuGroupe(int group) { return kCatalogue[group - 1].offset; }
 
 std::span<const std::string_view> TextesDuGroupe(int group) {
   return kCatalogue[group - 1].suffixes;
@@ -294,66 +265,29 @@ const Formula& FormuleDe(std::string_view text) {
   return kFormulas[0];  // not reached: the tests hold every text to one
 }
 
-bool IntervalleDuNom(std::string_view nom, Interval& interval) {
-  int alteration = 0;
-  while (!nom.empty() && (nom.front() == 'b' || nom.front() == '#')) {
-    alteration += nom.front() == '#' ? 1 : -1;
-    nom.remove_prefix(1);
-  }
-  int number = 0;
-  for (char c : nom) {
-    if (c < '0' || c > '9') return false;
-    number = number * 10 + (c - '0');
-    if (number > 13) return false;
-  }
-  if (number < 1) return false;
-  interval = {number, kMajorSize[number - 1] + alteration};
-  return true;
-}
-
 int NotesDeLaFormule(const Formula& formula, Spelled root,
                      Spelled (&notes)[7]) {
-  int count = 0;
-  std::string_view rest = formula.intervals;
-  while (!rest.empty() && count < 7) {
-    const std::size_t blank = rest.find(' ');
-    Interval interval{1, 0};
-    IntervalleDuNom({rest.data(), std::min(blank, rest.size())}, interval);
-    notes[count++] = Above(root, interval);
-    rest.remove_prefix(blank == rest.npos ? rest.size() : blank + 1);
-  }
-  return count;
+  for (int i = 0; i < formula.steps.count; ++i)
+    notes[i] = Above(root, formula.steps.steps[i]);
+  return formula.steps.count;
 }
 
-void EcrireLesAccords(std::int32_t parente) {
-  if (parente < DO || parente >= DO + kKeysKept) {
-    Listing listing;
-    PutTogether(parente, listing);
-    return console::Write({listing.text, listing.size});
+std::size_t ListeDesAccords(std::int32_t parente,
+                            std::span<char, kListingSize> out) {
+  char* to = out.data();
+  for (int group = 0; group < kGroups; ++group) {
+    const std::string_view name =
+        NomDeNote(NoteAuDessus(parente, kMajorScale[group]));
+    for (std::string_view suffix : kCatalogue[group].suffixes) {
+      Append(to, kLineStart);
+      Append(to, name);
+      Append(to, suffix);
+    }
+    *to++ = '\n';
   }
-  Listing& listing = kept[parente - DO];
-  if (listing.size == 0) PutTogether(parente, listing);
-  console::Write({listing.text, listing.size});
+  *to++ = '\n';
+  return to - out.data();
 }
-
-namespace {
-
-// The pitches of a formula built on `root` (0 to 11).
-unsigned PitchesOf(std::string_view intervals, int root) {
-  unsigned pitches = 0;
-  while (!intervals.empty()) {
-    const std::size_t blank = intervals.find(' ');
-    Interval interval{1, 0};
-    IntervalleDuNom({intervals.data(), std::min(blank, intervals.size())},
-                    interval);
-    pitches |= 1u << ((root + interval.semitones) % 12);
-    intervals.remove_prefix(blank == intervals.npos ? intervals.size()
-                                                    : blank + 1);
-  }
-  return pitches;
-}
-
-}  // namespace
 
 bool AccordDuNom(std::string_view nom, ChordPitches& chord) {
   // The longest beginning that names a note is the root: "Bbm" is B flat
@@ -367,15 +301,17 @@ bool AccordDuNom(std::string_view nom, ChordPitches& chord) {
       continue;
     const std::string_view symbol(nom.data() + length, nom.size() - length);
     chord.root = PitchOf(root);
-    for (const auto& other : kOtherSymbols) {
-      if (other.symbol == symbol) {
-        chord.pitches = PitchesOf(other.intervals, chord.root);
-        return true;
+    for (std::size_t i = 0; i < std::size(kOtherSymbols); ++i) {
+      for (std::string_view alias : kOtherSymbols[i].symbols) {
+        if (!alias.empty() && alias == symbol) {
+          chord.pitches = PitchesOf(kAliasIntervals[i].intervals, chord.root);
+          return true;
+        }
       }
     }
     for (const Formula& formula : kFormulas) {
       if (formula.symbol == symbol) {
-        chord.pitches = PitchesOf(formula.intervals, chord.root);
+        chord.pitches = PitchesOf(formula.steps, chord.root);
         return true;
       }
     }
@@ -385,13 +321,12 @@ bool AccordDuNom(std::string_view nom, ChordPitches& chord) {
 
 bool RapportContient(std::int32_t tonalite, std::int32_t mode,
                      ChordPitches chord) {
-  const int parent = (tonalite - DO + kModes[mode - MAJEUR].offset) % 12;
-  for (const DegreeGroup& group : kCatalogue) {
-    const int root = (parent + group.offset) % 12;
+  const int parent = (TonaliteMajeureParente(tonalite, mode) - DO) % 12;
+  for (int group = 0; group < kGroups; ++group) {
+    const int root = (parent + kMajorScale[group]) % 12;
     if (root != chord.root) continue;
-    for (std::string_view text : group.suffixes)
-      if (PitchesOf(FormuleDe(text).intervals, root) == chord.pitches)
-        return true;
+    for (std::string_view text : kCatalogue[group].suffixes)
+      if (PitchesOf(FormuleDe(text).steps, root) == chord.pitches) return true;
   }
   return false;
 }

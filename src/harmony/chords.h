@@ -1,23 +1,66 @@
 // The chord catalogue: the chords that the tool offers on the seven degrees of
-// a major key.
+// a major key, what each of its texts means, and the reading of a chord as
+// musicians write it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "harmony/notes.h"
 #include "harmony/spelling.h"
 
-// Writes the chords of the major key `parente`, degree by degree: one line a
-// chord, an empty line after each degree and one more at the end.
-void EcrireLesAccords(std::int32_t parente);
-
 // The catalogue's groups, 1 to 7, one a degree of the major key in scale
-// order: the semitones from the key up to the degree, and its texts in
-// printing order (" majeur.\n").
+// order, and the texts of group `group` in printing order (" majeur.\n").
 inline constexpr int kGroups = 7;
-std::int32_t EcartDuGroupe(int group);
 std::span<const std::string_view> TextesDuGroupe(int group);
+
+// Room for the longest listing of a major key's chords (checked against the
+// catalogue where it stands).
+inline constexpr std::size_t kListingSize = 3072;
+
+// The chords of the major key `parente`, degree by degree, as the report
+// prints them: one line a chord, an empty line after each degree and one more
+// at the end, put into `out`; returns the size.
+std::size_t ListeDesAccords(std::int32_t parente,
+                            std::span<char, kListingSize> out);
+
+// An interval as musicians name it ("b3", "#11", "13"); false for none.
+constexpr bool IntervalleDuNom(std::string_view nom, Interval& interval) {
+  int alteration = 0;
+  while (!nom.empty() && (nom.front() == 'b' || nom.front() == '#')) {
+    alteration += nom.front() == '#' ? 1 : -1;
+    nom.remove_prefix(1);
+  }
+  int number = 0;
+  for (char c : nom) {
+    if (c < '0' || c > '9') return false;
+    number = number * 10 + (c - '0');
+    if (number > 13) return false;
+  }
+  if (number < 1) return false;
+  interval = {number, kMajorScale[(number - 1) % 7] + 12 * ((number - 1) / 7) +
+                          alteration};
+  return true;
+}
+
+// A chord's intervals above its root, read once from their names ("1 3 5 7").
+struct Intervals {
+  Interval steps[7] = {};
+  int count = 0;
+
+  constexpr explicit Intervals(std::string_view names) {
+    while (!names.empty() && count < 7) {
+      std::size_t blank = 0;
+      while (blank < names.size() && names[blank] != ' ') ++blank;
+      Interval interval{1, 0};
+      IntervalleDuNom({names.data(), blank}, interval);
+      steps[count++] = interval;
+      names.remove_prefix(blank == names.size() ? blank : blank + 1);
+    }
+  }
+};
 
 // What a catalogue text means: the chord symbol that follows the root's name
 // ("maj7" for " majeur 7th.\n") and the chord's intervals above its root, as
@@ -26,15 +69,17 @@ struct Formula {
   std::string_view text;
   std::string_view symbol;
   std::string_view intervals;
+  Intervals steps;
+
+  constexpr Formula(std::string_view text, std::string_view symbol,
+                    std::string_view intervals)
+      : text(text), symbol(symbol), intervals(intervals), steps(intervals) {}
 };
 const Formula& FormuleDe(std::string_view text);
 
 // The chord's notes spelled above `root`, in the order of its formula, into
 // `notes`; returns how many (at most 7).
 int NotesDeLaFormule(const Formula& formula, Spelled root, Spelled (&notes)[7]);
-
-// An interval as musicians name it ("b3", "#11", "13"); false for none.
-bool IntervalleDuNom(std::string_view nom, Interval& interval);
 
 // A chord by its pitches: its root's (0 for C to 11 for B) and those of all
 // its notes, bit n standing for n semitones above C.

@@ -1,6 +1,6 @@
-// The seven modes and the scale report. The report lists the chords of a major
-// key only, so a scale in another mode is reported through its parent major
-// key: the major key that holds the chosen key on one of its degrees.
+// The seven modes. The report lists the chords of a major key only, so a
+// scale in another mode is reported through its parent major key: the major
+// key that holds the chosen key on one of its degrees.
 #pragma once
 
 #include <cstdint>
@@ -32,46 +32,14 @@ inline constexpr Mode kModes[] = {
     {"Phrygian : 7\n", "  phrygian contient :\n\n", 8, "phrygien"},
 };
 
-struct ModeName {
-  std::string_view name;  // in lower case, without accents
-  std::int32_t mode;
-};
+// The entry of mode number `mode`, or nullptr for a number that names none.
+const Mode* ModeDuNumero(std::int32_t mode);
 
-// The names a musician gives the modes, in French and in English, with their
-// short and feminine forms.
-// clang-format off
-inline constexpr ModeName kModeNames[] = {
-    {"majeur", MAJEUR},         {"major", MAJEUR},      {"ionien", MAJEUR},
-    {"ionian", MAJEUR},         {"maj", MAJEUR},        {"majeure", MAJEUR},
-    {"ion", MAJEUR},            {"ionique", MAJEUR},    {"ionienne", MAJEUR},
-    {"mineur", MINEUR},         {"minor", MINEUR},      {"eolien", MINEUR},
-    {"aeolian", MINEUR},        {"min", MINEUR},        {"mineure", MINEUR},
-    {"aeo", MINEUR},            {"aeolien", MINEUR},    {"eolienne", MINEUR},
-    {"dorien", DORIAN},         {"dorian", DORIAN},     {"dor", DORIAN},
-    {"dorienne", DORIAN},
-    {"locrien", LOCRIAN},       {"locrian", LOCRIAN},   {"loc", LOCRIAN},
-    {"locrienne", LOCRIAN},
-    {"lydien", LYDIAN},         {"lydian", LYDIAN},     {"lyd", LYDIAN},
-    {"lydienne", LYDIAN},
-    {"mixolydien", MIXOLYDIAN}, {"mixolydian", MIXOLYDIAN},
-    {"mixolyd", MIXOLYDIAN},    {"mix", MIXOLYDIAN},    {"mixolydienne", MIXOLYDIAN},
-    {"phrygien", PHRYGIAN},     {"phrygian", PHRYGIAN}, {"phr", PHRYGIAN},
-    {"phrygienne", PHRYGIAN},
-};
-// clang-format on
-
-// The mode 1 to 7 that a name in that table spells, 0 for none.
+// The mode 1 to 7 that a name spells, 0 for none: the names a musician gives
+// the modes, in French and in English, with their short and feminine forms,
+// in lower case and without accents.
 std::int32_t ModeDuNom(std::string_view nom);
 
 // The parent major key of `tonalite` in `mode`; the key itself for a number
-// that names no mode.
+// that names no mode. The one place where the parent key is reckoned.
 std::int32_t TonaliteMajeureParente(std::int32_t tonalite, std::int32_t mode);
-
-// Writes the scale report as the dialogue has it: two line feeds that part it
-// from the mode question, the heading line naming the chosen scale (neither
-// for a number that names no mode), then the chords of the parent major key.
-void Magammecontient(std::int32_t mafonda, std::int32_t mode);
-
-// The report alone, as the command line writes it: the same without the two
-// line feeds that open it.
-void EcrireLeRapportSeul(std::int32_t tonalite, std::int32_t mode);

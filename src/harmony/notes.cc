@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "console/console.h"
 #include "harmony/spelling.h"
 
 namespace {
@@ -25,8 +24,6 @@ std::int32_t NoteDuNom(std::string_view nom) {
   Spelled note;
   return OrthographeDuNom(nom, note) ? DO + PitchOf(note) : 0;
 }
-
-void Rapportafonda(std::int32_t i) { console::Write(NomDeNote(i)); }
 
 std::int32_t NoteAuDessus(std::int32_t note, std::int32_t semitones) {
   const std::int64_t sum = std::int64_t{note} + semitones;

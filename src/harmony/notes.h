@@ -1,6 +1,8 @@
 // Note numbers and their names. A note number is a count of semitones:
 // 1 to 12 are C to B, 13 to 24 and 25 to 36 name the same twelve again, and no
-// other number has a name. Nothing reduces a note number modulo 12.
+// other number has a name. Sums of notes and offsets are never reduced
+// modulo 12: a key past B keeps its number (and, past 36, has no name); only
+// the naming and the pitch classes that the searches compare reduce.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +31,10 @@ std::string_view NomDeNote(std::int32_t note);
 // which names the same pitch as the sharp below it.
 std::int32_t NoteDuNom(std::string_view nom);
 
-// Writes the note-name field of `i`.
-void Rapportafonda(std::int32_t i);
+// The major scale: the semitones from its tonic up to each of its seven
+// degrees. The natural notes C to B, the catalogue's degree groups, the
+// interval numbers and the piano's white keys are all this one scale.
+inline constexpr int kMajorScale[7] = {0, 2, 4, 5, 7, 9, 11};
 
 // The note `semitones` (0 or more) above `note`. Sums past the 32-bit range
 // stop at its top, which names nothing, as the true sum would not.

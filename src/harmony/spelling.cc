@@ -9,7 +9,7 @@
 namespace {
 
 // The pitch of each natural note, C to B: the major scale on C.
-constexpr int kNatural[7] = {0, 2, 4, 5, 7, 9, 11};
+constexpr const int (&kNatural)[7] = kMajorScale;
 
 constexpr std::string_view kLetters[7] = {"C", "D", "E", "F", "G", "A", "B"};
 constexpr std::string_view kSyllables[7] = {"do",  "r\x82", "mi", "fa",
@@ -253,8 +253,4 @@ int DegreDeLaHauteur(const Scale& scale, int pitch) {
   for (int i = 0; i < 7; ++i)
     if (PitchOf(scale.notes[i]) == pitch) return i;
   return -1;
-}
-
-int DegreSurLeManche(const Scale& scale, int string, int fret) {
-  return DegreDeLaHauteur(scale, (kGuitarStrings[string] + fret) % 12);
 }

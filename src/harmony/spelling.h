@@ -40,7 +40,7 @@ bool OrthographeDuNom(std::string_view nom, Spelled& note);
 
 // A note's name, in letters ("F#", "Bbb") or in solfege ("fa#", "r\x82",
 // with the byte 0x82 for "é" as the report has it), into `out`, which it
-// returns; at most kNameSize bytes.
+// returns; at most kNameSize bytes (room for a numeral too).
 inline constexpr std::size_t kNameSize = 8;
 std::string_view NomEcrit(Spelled note, bool solfege, char (&out)[kNameSize]);
 
@@ -97,13 +97,3 @@ std::string_view SymboleDeSeptieme(const DegreeChord& chord);
 // The degree (0 to 6) of the scale whose note has pitch class `pitch` (0 for
 // C to 11 for B); -1 when the scale has none.
 int DegreDeLaHauteur(const Scale& scale, int pitch);
-
-// A guitar in standard tuning, its strings as guitarists read them, the high
-// E first: the open strings' pitch classes and their names.
-inline constexpr int kGuitarStrings[6] = {4, 11, 7, 2, 9, 4};
-inline constexpr std::string_view kGuitarStringNames[6] = {"e", "B", "G",
-                                                           "D", "A", "E"};
-
-// The degree (0 to 6) of the scale's note that sounds on `string` (0 for the
-// high E) at `fret` (0 for the open string); -1 when no note of it does.
-int DegreSurLeManche(const Scale& scale, int string, int fret);

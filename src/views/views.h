@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <span>
 
-#include "console/exit_status.h"
-#include "harmony/chords.h"
 #include "harmony/spelling.h"
 
 // The views asked for, written in this order, one empty line between two.
@@ -26,11 +24,3 @@ enum View : unsigned {
 // through the console layer; `solfege` names the notes of the text views in
 // solfege.
 void WriteViews(unsigned views, Spelled tonic, std::int32_t mode, bool solfege);
-
-// Writes, one a line, every scale of the menus whose report holds all the
-// `chords`: the scale, then the numeral of each chord in it, in the order
-// given. The scales on the first
-// chord's root come first, then the others in the menus' order. Returns the
-// exit status: kSuccess, or kNoScaleFound when no scale holds them all (one
-// line says so).
-int WriteScalesHolding(std::span<const ChordPitches> chords);

@@ -1,4 +1,4 @@
-#include "midi.h"
+#include "views/midi.h"
 
 #include <cstdint>
 

@@ -1,0 +1,25 @@
+#include "views/views.h"
+
+#include "console/console.h"
+#include "views/writing.h"
+
+void WriteViews(unsigned views, Spelled tonic, std::int32_t mode,
+                bool solfege) {
+  const Scale scale = Gamme(tonic, mode);
+  if (views & kJsonView) return WriteJson(scale);
+  constexpr struct {
+    View view;
+    void (*write)(const Scale&, bool);
+  } kTextViews[] = {{kScaleView, WriteScale},
+                    {kDegreesView, WriteDegrees},
+                    {kChordsView, WriteChords},
+                    {kKeyboardView, WriteKeyboard},
+                    {kFretboardView, WriteFretboard}};
+  bool first = true;
+  for (const auto& text_view : kTextViews) {
+    if (!(views & text_view.view)) continue;
+    if (!first) console::Write("\n");
+    first = false;
+    text_view.write(scale, solfege);
+  }
+}

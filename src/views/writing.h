@@ -1,0 +1,38 @@
+// What the views of a scale share: writing names, symbols and padding through
+// the console layer, and each view's writer. For the views' own files.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "harmony/spelling.h"
+
+// Texts in the report's own form: ASCII, with 0x82 for "é" and 0xF8 for "°",
+// which the console renders for the locale.
+
+// Writes blanks up to `width` columns after `written`.
+void Pad(std::size_t written, std::size_t width);
+
+// Writes a note's name; returns its width on the screen.
+std::size_t WriteName(Spelled note, bool solfege);
+
+// Writes a chord symbol, its root's name and then `symbol`; returns its width.
+std::size_t WriteSymbol(Spelled root, std::string_view symbol, bool solfege);
+
+// Writes `count` notes' names, a blank between two, and a line feed.
+void WriteNotes(const Spelled* notes, int count, bool solfege);
+
+// The catalogue group (1 to 7) that lies on degree `index` of the scale.
+int GroupOn(const Scale& scale, int index);
+
+// The mode's French name, as the views give it.
+std::string_view FrenchModeName(std::int32_t mode);
+
+// The views, one a function, in the files that bear their names.
+void WriteScale(const Scale& scale, bool solfege);      // text.cc
+void WriteDegrees(const Scale& scale, bool solfege);    // text.cc
+void WriteChords(const Scale& scale, bool solfege);     // text.cc
+void WriteKeyboard(const Scale& scale, bool solfege);   // drawings.cc
+void WriteFretboard(const Scale& scale, bool solfege);  // drawings.cc
+void WriteJson(const Scale& scale);                     // json.cc
