@@ -121,8 +121,25 @@ std::int32_t Choice(std::string_view argument, std::int32_t count,
   return plain.empty() ? 0 : by_name(plain);
 }
 
+// Where the chords of --trouver are read: one place, grown as needed, that
+// the next parse reuses.
+ChordPitches* RoomForChords(int count) {
+  static ChordPitches* room = nullptr;
+  static int size = 0;
+  if (count > size) {
+    void* grown = std::realloc(room, count * sizeof(ChordPitches));
+    if (!grown) return nullptr;
+    room = static_cast<ChordPitches*>(grown);
+    size = count;
+  }
+  return room;
+}
+
 Request Refuse(Misuse misuse, const char* argument, int count = 0) {
-  return {Action::kMisuse, 0, 0, misuse, argument, count};
+  return {.action = Action::kMisuse,
+          .misuse = misuse,
+          .argument = argument,
+          .count = count};
 }
 
 // The line on stderr for a refused command line.
@@ -242,22 +259,24 @@ Request ParseArguments(int argc, const char* const argv[]) {
     if (!options_end && argument == "--") {
       options_end = true;
     } else if (!options_end && argument == "/?") {  // Windows' own way
-      return {Action::kHelp};
+      return {.action = Action::kHelp};
     } else if (!options_end && IsOption(argument)) {
-      if (argument == "-h" || argument == "--help") return {Action::kHelp};
-      if (argument == "--version") return {Action::kVersion};
+      if (argument == "-h" || argument == "--help")
+        return {.action = Action::kHelp};
+      if (argument == "--version") return {.action = Action::kVersion};
       if (argument == "--trouver") {
         if (views || solfege || count || i + 1 == argc)
           return Refuse(Misuse::kFindWithMore, nullptr);
-        for (int chord = i + 1; chord < argc; ++chord) {
-          ChordPitches read;
-          if (!AccordDuNom(argv[chord], read))
-            return Refuse(Misuse::kChord, argv[chord]);
-        }
-        Request request{Action::kFind};
-        request.chords = argv + i + 1;
-        request.chord_count = argc - i - 1;
-        return request;
+        // Each chord read once, here, into the request.
+        const int count = argc - i - 1;
+        ChordPitches* chords = RoomForChords(count);
+        if (!chords) return {.action = Action::kNoMemory};
+        for (int chord = 0; chord < count; ++chord)
+          if (!AccordDuNom(argv[i + 1 + chord], chords[chord]))
+            return Refuse(Misuse::kChord, argv[i + 1 + chord]);
+        return {.action = Action::kFind,
+                .chords = chords,
+                .chord_count = static_cast<std::size_t>(count)};
       }
       if (argument == "--midi") {
         if (i + 1 == argc) return Refuse(Misuse::kArgumentCount, nullptr, 0);
@@ -279,7 +298,8 @@ Request ParseArguments(int argc, const char* const argv[]) {
       ++count;
     }
   }
-  if (count == 0 && views == 0 && !solfege) return {Action::kDialogue};
+  if (count == 0 && views == 0 && !solfege)
+    return {.action = Action::kDialogue};
   const char* key = operands[0];
   const char* mode_name = operands[1];
   char joined[128];
@@ -302,10 +322,12 @@ Request ParseArguments(int argc, const char* const argv[]) {
   if (tonalite == 0) return Refuse(Misuse::kKey, key);
   const std::int32_t mode = Choice(mode_name, PHRYGIAN, ModeDuNom);
   if (mode == 0) return Refuse(Misuse::kMode, mode_name);
-  Request request{Action::kReport, tonalite, mode};
-  request.views = views;
-  request.solfege = solfege;
-  request.midi_path = midi_path;
+  Request request{.action = Action::kReport,
+                  .tonalite = tonalite,
+                  .mode = mode,
+                  .views = views,
+                  .solfege = solfege,
+                  .midi_path = midi_path};
   // A tonic typed as a name is spelled as typed; a number takes the name
   // that spells its scale with fewer accidentals.
   char buffer[32];
@@ -328,22 +350,14 @@ int Answer(const Request& request) {
       }
       break;
     case Action::kFind: {
-      // Each chord read once, as ParseArguments found it readable.
-      const std::size_t count = request.chord_count;
-      auto* chords =
-          static_cast<ChordPitches*>(std::malloc(count * sizeof(ChordPitches)));
-      if (!chords) {
-        console::Complain("memoire epuisee");
-        return kInputOutputError;
-      }
-      for (std::size_t i = 0; i < count; ++i)
-        AccordDuNom(request.chords[i], chords[i]);
-      const int status =
-          WriteScalesHolding({chords, count}) ? kSuccess : kNoScaleFound;
-      std::free(chords);
+      const bool found =
+          WriteScalesHolding({request.chords, request.chord_count});
       console::Flush();
-      return status;
+      return found ? kSuccess : kNoScaleFound;
     }
+    case Action::kNoMemory:
+      console::Complain("memoire epuisee");
+      return kInputOutputError;
     case Action::kHelp:
       console::Write(kUsage);
       break;

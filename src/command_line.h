@@ -8,9 +8,18 @@
 #include <span>
 #include <string_view>
 
+#include "harmony/chords.h"
 #include "harmony/spelling.h"
 
-enum class Action { kDialogue, kReport, kFind, kHelp, kVersion, kMisuse };
+enum class Action {
+  kDialogue,
+  kReport,
+  kFind,
+  kHelp,
+  kVersion,
+  kMisuse,
+  kNoMemory,  // no room for the chords of --trouver
+};
 
 // What is wrong with a command line that Answer refuses.
 enum class Misuse {
@@ -35,12 +44,14 @@ struct Request {
   unsigned views = 0;              // kReport: the scale views (views.h)
   bool solfege = false;            // kReport: solfege names in the views
   Spelled tonic = {};  // kReport with views: as typed, or chosen for a number
-  const char* const* chords = nullptr;  // kFind: the chords named
-  int chord_count = 0;
+  const ChordPitches* chords = nullptr;  // kFind: the chords, as read
+  std::size_t chord_count = 0;
   const char* midi_path = nullptr;  // kReport with --midi: the file, or "-"
 };
 
-// What the arguments after the program's name ask for.
+// What the arguments after the program's name ask for. The chords of
+// --trouver are read here, once, into a place of the command line's that
+// lasts until the next call.
 Request ParseArguments(int argc, const char* const argv[]);
 
 // Carries out a request other than the dialogue, through the console layer
