@@ -672,7 +672,7 @@ TEST(CommandLine, MidiWritesToItsDestinationAsCpDoes) {
     const std::string path = folder.path + c.path;
     const std::string skipped = c.make(path);
     if (!skipped.empty()) {
-      std::printf("[  SKIPPED ] %s: %s\n", c.name, skipped.c_str());
+      std::printf("not tried here: %s: %s\n", c.name, skipped.c_str());
       continue;
     }
     Pipe err;
@@ -795,8 +795,8 @@ TEST(CommandLine, AFailedMidiWriteLeavesTheOlderFile) {
   const TempFolder folder;
   const std::string log = folder.path + "calls";
   const Outcome written =
-      RunProgram("", {"LC_ALL=C", preload, "GAMMALUNE_TEST_LOG=" + log}, -1, -1,
-                 {"--midi", folder.path + "new.mid", "1", "1"});
+      RunProgram("", {.env = {"LC_ALL=C", preload, "GAMMALUNE_TEST_LOG=" + log},
+                      .args = {"--midi", folder.path + "new.mid", "1", "1"}});
   EXPECT_EQ(written.status, 0);
   EXPECT_EQ(Contents(log), "fsync\nrename\n");
   const Outcome run =

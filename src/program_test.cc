@@ -99,7 +99,7 @@ TEST(Program, WritesTheAccentAsTheLocaleWants) {
       {{"LANG=zz_ZZ"}, transcript},
   };
   for (const auto& c : cases) {
-    const Outcome run = RunProgram("10\n2\n10\n2\n", c.env);
+    const Outcome run = RunProgram("10\n2\n10\n2\n", {.env = c.env});
     EXPECT_EQ(run.out, c.transcript) << ::testing::PrintToString(c.env);
     EXPECT_EQ(run.status, 0);
   }
@@ -125,7 +125,7 @@ TEST(Program, BannerKeepsItsColumns) {
 TEST(Program, AFailedWriteIsReportedAndEndsTheRun) {
   const int full = open("/dev/full", O_WRONLY);
   ASSERT_GE(full, 0);
-  const Outcome run = RunProgram("10\n2\n", {"LC_ALL=C"}, full);
+  const Outcome run = RunProgram("10\n2\n", {.output = full});
   close(full);
   EXPECT_EQ(run.err, "gammalune: erreur d'ecriture: No space left on device\n");
   EXPECT_EQ(run.status, 1);
@@ -152,7 +152,7 @@ TEST(Program, TheReasonForAFailureIsInTheUsersLanguage) {
   for (const auto& c : cases) {
     const int full = open("/dev/full", O_WRONLY);
     ASSERT_GE(full, 0);
-    const Outcome run = RunProgram("10\n2\n", c.env, full);
+    const Outcome run = RunProgram("10\n2\n", {.env = c.env, .output = full});
     close(full);
     EXPECT_EQ(run.err, c.err) << ::testing::PrintToString(c.env);
     EXPECT_EQ(run.status, 1);
@@ -162,7 +162,7 @@ TEST(Program, TheReasonForAFailureIsInTheUsersLanguage) {
 TEST(Program, AReaderThatLeavesEndsItWithSigpipe) {
   Pipe gone;
   gone.CloseRead();
-  const Outcome run = RunProgram("10\n2\n", {"LC_ALL=C"}, gone.write);
+  const Outcome run = RunProgram("10\n2\n", {.output = gone.write});
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 128 + SIGPIPE);
 }
@@ -198,15 +198,18 @@ TEST(Program, AFailedReadIsReportedAndEndsTheRun) {
   ASSERT_GE(directory, 0);
   const struct {
     const char* name;
-    int in;
+    int in;       // -1: none
+    bool closed;  // standard input closed
     const char* err;
   } cases[] = {
-      {"a directory", directory,
+      {"a directory", directory, false,
        "gammalune: erreur de lecture: Is a directory\n"},
-      {"closed", -2, "gammalune: erreur de lecture: Bad file descriptor\n"},
+      {"closed", -1, true,
+       "gammalune: erreur de lecture: Bad file descriptor\n"},
   };
   for (const auto& c : cases) {
-    const Outcome run = RunProgram("", {"LC_ALL=C"}, -1, c.in);
+    const Outcome run =
+        RunProgram("", {.input = c.in, .input_closed = c.closed});
     EXPECT_EQ(run.out, AskKey()) << c.name;
     EXPECT_EQ(run.err, c.err) << c.name;
     EXPECT_EQ(run.status, 1) << c.name;

@@ -219,14 +219,15 @@ std::string Collect(int fd) {
   return text;
 }
 
-Outcome RunProgram(std::string_view input, const std::vector<std::string>& env,
-                   int out_fd, int in_fd,
-                   const std::vector<std::string>& args) {
+Outcome RunProgram(std::string_view input, const RunOptions& options) {
   const int file = FileOf(input);
   Pipe out, err;
-  Child program(StartProgram(in_fd == -1 ? file : in_fd,
-                             out_fd >= 0 ? out_fd : out.write, err.write, env,
-                             {}, args));
+  const int in = options.input_closed ? -1
+                 : options.input >= 0 ? options.input
+                                      : file;
+  Child program(StartProgram(in,
+                             options.output >= 0 ? options.output : out.write,
+                             err.write, options.env, {}, options.args));
   close(file);
   out.CloseWrite();
   err.CloseWrite();
@@ -239,7 +240,7 @@ Outcome RunProgram(std::string_view input, const std::vector<std::string>& env,
 
 Outcome RunCommand(const std::vector<std::string>& args,
                    const std::vector<std::string>& env) {
-  return RunProgram("", env, -1, -1, args);
+  return RunProgram("", {.env = env, .args = args});
 }
 
 Script AllMenuPairs() {

@@ -115,13 +115,18 @@ struct TempFolder {
 // it.
 int FileOf(std::string_view text);
 
-// Runs the built program with `input` as standard input (from a file) and
-// `env` as its whole environment; `in_fd`, if given, is standard input
-// instead (-2: closed). Standard output is captured, or goes to `out_fd`.
-Outcome RunProgram(std::string_view input,
-                   const std::vector<std::string>& env = {"LC_ALL=C"},
-                   int out_fd = -1, int in_fd = -1,
-                   const std::vector<std::string>& args = {});
+// How RunProgram runs the program: its whole environment, its arguments, and
+// its standard streams where they are not the text given and the capture.
+struct RunOptions {
+  std::vector<std::string> env = {"LC_ALL=C"};
+  std::vector<std::string> args = {};
+  int output = -1;            // standard output instead of the capture
+  int input = -1;             // standard input instead of the text given
+  bool input_closed = false;  // standard input closed
+};
+
+// Runs the built program with `input` as standard input (from a file).
+Outcome RunProgram(std::string_view input, const RunOptions& options = {});
 
 // Runs the built program with `args` after its name and no input.
 Outcome RunCommand(const std::vector<std::string>& args,
