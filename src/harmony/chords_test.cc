@@ -88,21 +88,3 @@ TEST(Formula, EveryTextOfTheCatalogueSpellsTheChordItNames) {
     EXPECT_EQ(Names(notes, count), e.notes_on_c) << e.text;
   }
 }
-
-TEST(Spelling, ANumberTakesTheNameWithFewerAccidentals) {
-  const struct {
-    int key, mode;
-    const char* tonic;
-  } cases[] = {
-      {1, 1, "C"},   {2, 1, "Db"},  {2, 2, "C#"},
-      {9, 5, "Ab"},  {7, 1, "F#"},  // F# and Gb major, six each: the sharp one
-      {4, 2, "D#"},  // D# and Eb minor, parent F# and Gb: the sharp one
-      {11, 1, "Bb"}, {11, 3, "Bb"}, {11, 4, "A#"},
-      {12, 4, "B"},  {6, 6, "F"},
-  };
-  for (const auto& c : cases) {
-    char name[kNameSize];
-    EXPECT_EQ(NomEcrit(ToniqueDe(c.key, c.mode), false, name), c.tonic)
-        << c.key << " " << c.mode;
-  }
-}

@@ -1,0 +1,153 @@
+// Notes as musicians write them: in process, against names worked out by
+// hand.
+#include "harmony/spelling.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "harmony/chords.h"
+#include "harmony/modes.h"
+
+namespace {
+
+Spelled Note(const std::string& name) {
+  Spelled note{};
+  EXPECT_TRUE(OrthographeDuNom(name, note)) << name;
+  return note;
+}
+
+std::string Name(Spelled note, bool solfege = false) {
+  char name[kNameSize];
+  return std::string(NomEcrit(note, solfege, name));
+}
+
+}  // namespace
+
+TEST(Spelling, AboveCountsTheLetterThenTheSize) {
+  const struct {
+    const char* root;
+    Interval interval;
+    const char* above;
+  } cases[] = {
+      {"c", {3, 4}, "E"},
+      {"c", {3, 3}, "Eb"},
+      {"f#", {3, 4}, "A#"},
+      {"bb", {3, 3}, "Db"},
+      {"b", {2, 1}, "C"},
+      {"gb", {4, 5}, "Cb"},
+      {"d#", {3, 4}, "F##"},
+      {"eb", {5, 6}, "Bbb"},
+      // The root's own letter again, where its pitch class wraps past C: the
+      // seventh degree of C# major, the fourth of Gb major.
+      {"b#", {1, 0}, "B#"},
+      {"b#", {3, 3}, "D#"},
+      {"cb", {1, 0}, "Cb"},
+      {"cb", {7, 11}, "Bb"},
+      {"b#", {5, 7}, "F##"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Name(Above(Note(c.root), c.interval)), c.above)
+        << c.root << " + " << c.interval.number << "/" << c.interval.semitones;
+}
+
+TEST(Spelling, ANumberTakesTheNameWithFewerAccidentals) {
+  const struct {
+    int key, mode;
+    const char* tonic;
+  } cases[] = {
+      {1, 1, "C"},   {2, 1, "Db"},  {2, 2, "C#"},
+      {9, 5, "Ab"},  {7, 1, "F#"},  // F# and Gb major, six each: the sharp one
+      {4, 2, "D#"},  // D# and Eb minor, parent F# and Gb: the sharp one
+      {11, 1, "Bb"}, {11, 3, "Bb"}, {11, 4, "A#"},
+      {12, 4, "B"},  {6, 6, "F"},
+  };
+  for (const auto& c : cases) {
+    char name[kNameSize];
+    EXPECT_EQ(NomEcrit(ToniqueDe(c.key, c.mode), false, name), c.tonic)
+        << c.key << " " << c.mode;
+  }
+}
+
+TEST(Spelling, NumeralsMarkTheDegreeAndItsTriad) {
+  const struct {
+    const char* tonic;
+    std::int32_t mode;
+    int index;
+    const char* numeral;
+  } cases[] = {
+      {"c", MAJEUR, 0, "I"},        {"c", MAJEUR, 1, "ii"},
+      {"c", MAJEUR, 6, "vii\xf8"},  {"a", MINEUR, 2, "bIII"},
+      {"a", MINEUR, 1, "ii\xf8"},   {"f", LYDIAN, 3, "#iv\xf8"},
+      {"d", DORIAN, 5, "vi\xf8"},   {"e", PHRYGIAN, 1, "bII"},
+      {"g", MIXOLYDIAN, 6, "bVII"}, {"b", LOCRIAN, 0, "i\xf8"},
+  };
+  for (const auto& c : cases) {
+    char numeral[kNameSize];
+    const Scale scale = Gamme(Note(c.tonic), c.mode);
+    EXPECT_EQ(ChiffreRomain(AccordDuDegre(scale, c.index), numeral), c.numeral)
+        << c.tonic << " " << c.mode << " " << c.index;
+  }
+}
+
+TEST(Spelling, NamesAreFoldedAsTheTablesHoldThem) {
+  const struct {
+    std::string typed, folded;
+  } cases[] = {
+      {"RE", "re"},
+      {"R\xc3\xa9", "re"},           // é
+      {"R\xc3\x89", "re"},           // É
+      {"r\xc3\xa8", "re"},           // è
+      {"R\xc3\x8a", "re"},           // Ê
+      {"r\xe8", "re"},               // è in Latin-1
+      {"R\xca", "re"},               // Ê in Latin-1
+      {"re\xcc\x81", "re"},          // e and a combining acute, U+0301
+      {"re\xcd\x85", "re"},          // U+0345, near the end of the marks
+      {"re\xcd\xaf", "re"},          // U+036F, the last
+      {"re\xcd\xb0", "re\xcd\xb0"},  // U+0370 is no mark
+      {"Mi B\xc3\xa9mol", "mi bemol"},
+      {std::string(40, 'x'), ""},  // longer than any name
+  };
+  for (const auto& c : cases) {
+    char buffer[32];
+    EXPECT_EQ(std::string(NomSimple(c.typed, buffer)), c.folded) << c.typed;
+  }
+}
+
+TEST(Spelling, ChordsAreReadAsMusiciansWriteThem) {
+  auto bits = [](std::initializer_list<int> pitches) {
+    unsigned set = 0;
+    for (int pitch : pitches) set |= 1u << pitch;
+    return set;
+  };
+  const struct {
+    const char* name;
+    bool read;
+    int root;
+    unsigned pitches;
+  } cases[] = {
+      {"C", true, 0, bits({0, 4, 7})},
+      {"Am", true, 9, bits({9, 0, 4})},
+      {"Bbm7", true, 10, bits({10, 1, 5, 8})},
+      {"C\xc2\xb0"
+       "7",
+       true, 0, bits({0, 3, 6, 9})},
+      {"F#\xc3\xb8", true, 6, bits({6, 9, 0, 4})},
+      {"solm", true, 7, bits({7, 10, 2})},
+      {"Dom7", true, 0, bits({0, 3, 7, 10})},
+      {"C\xce\x94", true, 0, bits({0, 4, 7, 11})},
+      {"G7", true, 7, bits({7, 11, 2, 5})},
+      {"Ebmaj7", true, 3, bits({3, 7, 10, 2})},
+      {"Caug", true, 0, bits({0, 4, 8})},
+      {"H7", false, 0, 0},
+      {"Cxyz", false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    ChordPitches chord{-1, 0};
+    EXPECT_EQ(AccordDuNom(c.name, chord), c.read) << c.name;
+    if (!c.read) continue;
+    EXPECT_EQ(chord.root, c.root) << c.name;
+    EXPECT_EQ(chord.pitches, c.pitches) << c.name;
+  }
+}
