@@ -95,22 +95,23 @@ void SetAction(int sig, void (*handler)(int)) {
   // the terminal again, rather than read on with the shell's settings. Every
   // read, write and wait here goes on after EINTR.
   action.sa_flags = 0;
-  sigfillset(&action.sa_mask);  // no other handler runs in between
-  sigaction(sig, &action, nullptr);
+  (void)sigfillset(&action.sa_mask);  // no other handler runs in between
+  // Fails only for a signal that cannot be caught, which keeps its action.
+  (void)sigaction(sig, &action, nullptr);
 }
 
 // The terminal is ours to change only while our process group is in its
-// foreground; from the background it belongs to the shell.
+// foreground; from the background it belongs to the shell. Async-signal-safe.
 bool InForeground() { return tcgetpgrp(STDIN_FILENO) == getpgrp(); }
 
 // Removes the temporary file of a write under way and puts the terminal back,
 // then dies of the same signal with its default action. Async-signal-safe:
 // unlink, and RestoreTerminal calls only what a signal handler may call.
 void OnEndingSignal(int sig) {
-  if (temporary_exists) unlink(temporary_file);
+  if (temporary_exists) (void)unlink(temporary_file);  // nothing left to tell
   RestoreTerminal();
   SetAction(sig, SIG_DFL);
-  raise(sig);  // delivered as soon as the handler returns
+  (void)raise(sig);  // delivered as soon as the handler returns; cannot fail
 }
 
 // Stops with the terminal as it was; the pause sees `continued` afterwards.
@@ -119,10 +120,10 @@ void OnStop(int sig) {
   RestoreTerminal();
   SetAction(sig, SIG_DFL);
   sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, sig);
-  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-  raise(sig);  // stops here until continued
+  (void)sigemptyset(&stop);
+  (void)sigaddset(&stop, sig);  // a valid signal: cannot fail
+  (void)sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  (void)raise(sig);  // stops here until continued
   SetAction(sig, OnStop);
   pause_state.continued = 1;
   errno = saved_errno;
@@ -406,7 +407,9 @@ bool WriteOutput(std::string_view bytes) {
   return WriteAll(STDOUT_FILENO, bytes);
 }
 
-void WriteError(std::string_view line) { WriteAll(STDERR_FILENO, line); }
+void WriteError(std::string_view line) {
+  (void)WriteAll(STDERR_FILENO, line);  // nowhere left to report a failure
+}
 
 // SIGPIPE ends the program where the reader went away; EPIPE comes only when
 // the caller ignores it, and is then an error like any other.
@@ -489,7 +492,7 @@ bool ReplaceWhole(const char* path, const struct stat* older,
     }
   } else {
     const mode_t mask = umask(0);
-    umask(mask);
+    (void)umask(mask);  // puts back the mask read; umask cannot fail
     mode = 0666 & ~mask;
   }
   bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
@@ -505,7 +508,9 @@ bool ReplaceWhole(const char* path, const struct stat* older,
     }
     error = errno;
   }
-  unlink(temporary_file);
+  // The write's own failure is the one to report; a file left behind by a
+  // failed unlink has a name of ours.
+  (void)unlink(temporary_file);
   temporary_exists = 0;
   errno = error;
   return false;

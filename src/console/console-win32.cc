@@ -221,7 +221,8 @@ bool WriteOutput(std::string_view bytes) {
 }
 
 bool WriteBinaryOutput(std::string_view bytes) {
-  std::fflush(stdout);
+  // What the text mode still holds goes first; a failure shows again below.
+  (void)std::fflush(stdout);
   const int mode = _setmode(_fileno(stdout), _O_BINARY);
   _doserrno = 0;
   const bool written =
@@ -247,7 +248,7 @@ void Arguments(int& argc, char**& argv) {
                                         nullptr, nullptr) != size)
       utf8 = nullptr;  // kept as the C runtime gave them; a few bytes lost
   }
-  LocalFree(wide);
+  (void)LocalFree(wide);  // the strings are copied; nothing to do on failure
   if (!utf8) return;
   argc = count;
   argv = utf8;
@@ -292,7 +293,7 @@ bool WriteFileWhole(const char* path, std::string_view bytes) {
                   nullptr, OPEN_EXISTING, 0, nullptr);
   if (existing != INVALID_HANDLE_VALUE) {
     const DWORD type = GetFileType(existing);
-    CloseHandle(existing);
+    (void)CloseHandle(existing);  // only asked what it is
     if (type != FILE_TYPE_DISK) {
       std::FILE* file = _wfopen(target, L"wb");
       if (!file) return Fail(_doserrno ? _doserrno : ERROR_ACCESS_DENIED);
@@ -320,7 +321,8 @@ bool WriteFileWhole(const char* path, std::string_view bytes) {
     written = Fail(GetLastError());
   if (written) return true;
   const Failure why = failure;
-  DeleteFileW(temporary);
+  // The write's own failure is the one to report.
+  (void)DeleteFileW(temporary);
   failure = why;
   errno = why.as_errno ? why.as_errno : errno;
   return false;
@@ -335,7 +337,9 @@ void WriteError(std::string_view line) {
   const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
   DWORD written = 0;
   if (size > 0 && IsConsole(error)) {
-    WriteConsoleW(error, wide, static_cast<DWORD>(size), &written, nullptr);
+    // Failures are not reported: there is nowhere left to.
+    (void)WriteConsoleW(error, wide, static_cast<DWORD>(size), &written,
+                        nullptr);
     return;
   }
   char bytes[2048];
@@ -344,11 +348,11 @@ void WriteError(std::string_view line) {
                                      sizeof bytes, "?", nullptr)
                : 0;
   if (converted > 0) {
-    std::fwrite(bytes, 1, converted, stderr);
+    (void)std::fwrite(bytes, 1, converted, stderr);
   } else {
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    (void)std::fwrite(line.data(), 1, line.size(), stderr);
   }
-  std::fflush(stderr);
+  (void)std::fflush(stderr);  // as above: nowhere left to report to
 }
 
 Status Pause(std::string_view prompt, Bytes& held, bool& echoes,
@@ -405,8 +409,8 @@ Status Pause(std::string_view prompt, Bytes& held, bool& echoes,
 void RestoreTerminal() {}
 
 bool Clear() {
-  std::system("cls");
-  return true;
+  // What the interpreter says of its "cls": 0 when the screen was cleared.
+  return std::system("cls") == 0;
 }
 
 }  // namespace console::platform

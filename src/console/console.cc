@@ -61,7 +61,9 @@ Sides sides;
 [[noreturn]] void Fail(const char* what, int error) {
   platform::RestoreTerminal();
   // A question or the pause's prompt may be open on the screen.
-  if (sides.output_is_terminal && output.line_open) platform::WriteOutput("\n");
+  // A failure of this line end would only repeat the one reported below.
+  if (sides.output_is_terminal && output.line_open)
+    (void)platform::WriteOutput("\n");
   Complain("%s: %s", what, platform::Reason(error));
   std::_Exit(kFailedStatus);
 }

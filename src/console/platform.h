@@ -76,12 +76,16 @@ enum class Status { kDone, kReadFailed, kWriteFailed, kNoMemory };
 Status Pause(std::string_view prompt, Bytes& held, bool& echoes,
              bool& input_ends);
 
-// Puts the terminal back as it was before the pause, if the pause changed it;
-// for ways out of the program that do not pass through the pause's end.
+// Puts the terminal back as it was before the pause, if the pause changed it
+// and the program is in the terminal's foreground; for ways out of the
+// program that do not pass through the pause's end. Async-signal-safe: the
+// signal handlers call it, and it calls only tcgetpgrp, getpgrp and
+// tcsetattr.
 void RestoreTerminal();
 
 // Clears the screen; called only when the pause may run and the terminal can
-// take it. False when the write failed.
+// take it. False when the write failed (on Windows: when the interpreter's
+// "cls" did not succeed).
 bool Clear();
 
 }  // namespace console::platform
