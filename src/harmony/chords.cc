@@ -212,6 +212,10 @@ constexpr DegreeGroup kCatalogue[] = {
     {kDegree5}, {kDegree6}, {kDegree7},
 };
 static_assert(std::size(kCatalogue) == std::size(kMajorScale));
+static_assert(std::size(kDegree1) + std::size(kDegree2) + std::size(kDegree3) +
+                  std::size(kDegree4) + std::size(kDegree5) +
+                  std::size(kDegree6) + std::size(kDegree7) ==
+              90);
 
 constexpr std::string_view kLineStart = "Un accord de ";
 constexpr std::size_t kFieldSize = 3;  // the note-name field, at most

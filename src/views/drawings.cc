@@ -45,7 +45,8 @@ std::string_view NameOfPitch(const Scale& scale, int pitch, bool solfege,
 // those of the black keys' a line lower.
 }  // namespace
 
-void WriteKeyboard(const Scale& scale, bool solfege) {
+void WriteKeyboard(const Description& d, bool solfege) {
+  const Scale& scale = d.scale;
   constexpr int kWhites = 14;
   constexpr int kWidth = 5;
   constexpr int kColumns = kWhites * kWidth + 1;
@@ -98,7 +99,8 @@ void WriteKeyboard(const Scale& scale, bool solfege) {
 // A guitar neck in standard tuning, the high E string on top, frets 0 to 12,
 // each 5 columns and a bar: the name of each note of the scale where it
 // falls, between "-", the tonic between "=".
-void WriteFretboard(const Scale& scale, bool solfege) {
+void WriteFretboard(const Description& d, bool solfege) {
+  const Scale& scale = d.scale;
   constexpr int kFrets = 12;
   constexpr int kCell = 6;
   constexpr int kColumns = 2 + (kFrets + 1) * kCell;

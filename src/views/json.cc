@@ -2,7 +2,6 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "harmony/chords.h"
 #include "views/writing.h"
 
 namespace {
@@ -56,13 +55,14 @@ void JsonNumber(int n) {
 
 }  // namespace
 
-void WriteJson(const Scale& scale) {
+void WriteJson(const Description& d) {
+  const Scale& scale = d.scale;
   console::Write("{\"key\": ");
   JsonName(scale.notes[0], false);
   console::Write(", \"mode\": ");
   JsonString(FrenchModeName(scale.mode));
   console::Write(", \"parent\": ");
-  JsonName(ParenteDe(scale), false);
+  JsonName(d.parent, false);
   console::Write(",\n \"notes\": ");
   JsonNotes(scale.notes, 7, false);
   console::Write(",\n \"solfege\": ");
@@ -70,50 +70,43 @@ void WriteJson(const Scale& scale) {
   console::Write(",\n \"intervals\": [");
   for (int i = 0; i < 7; ++i) {
     if (i > 0) console::Write(",");
-    JsonString(IntervalleDe(scale, i));
+    JsonString(d.degrees[i].interval);
   }
   console::Write("],\n \"degrees\": [");
   for (int i = 0; i < 7; ++i) {
-    const DegreeChord chord = AccordDuDegre(scale, i);
-    char numeral[kNameSize];
+    const DegreeDescription& degree = d.degrees[i];
     console::Write(i > 0 ? ",\n  " : "\n  ");
     console::Write("{\"numeral\": ");
-    JsonString(ChiffreRomain(chord, numeral));
+    JsonString(degree.numeral.view());
     console::Write(", \"triad\": ");
-    JsonSymbol(chord.notes[0], SymboleDeTriade(chord));
+    JsonSymbol(degree.chord.notes[0], degree.triad);
     console::Write(", \"seventh\": ");
-    JsonSymbol(chord.notes[0], SymboleDeSeptieme(chord));
+    JsonSymbol(degree.chord.notes[0], degree.seventh);
     console::Write(", \"notes\": ");
-    JsonNotes(chord.notes, 4, false);
+    JsonNotes(degree.chord.notes, 4, false);
     console::Write("}");
   }
   console::Write("],\n \"chords\": [");
-  bool first = true;
   // The report's own order: the parent key's groups 1 to 7.
-  for (int group = 1; group <= kGroups; ++group) {
-    const int index = (group - 1 - scale.degree_in_parent + 7) % 7;
-    const Spelled root = scale.notes[index];
-    for (std::string_view text : TextesDuGroupe(group)) {
-      const Formula& formula = FormuleDe(text);
-      Spelled notes[7];
-      const int count = NotesDeLaFormule(formula, root, notes);
-      console::Write(first ? "\n  " : ",\n  ");
-      first = false;
-      console::Write("{\"group\": ");
-      JsonNumber(group);
-      console::Write(", \"degree\": ");
-      JsonNumber(index + 1);
-      console::Write(", \"root\": ");
-      JsonName(root, false);
-      console::Write(", \"text\": ");
-      // The words alone: no leading blank, no full stop and line feed.
-      JsonString({text.data() + 1, text.size() - 3});
-      console::Write(", \"symbol\": ");
-      JsonSymbol(root, formula.symbol);
-      console::Write(", \"notes\": ");
-      JsonNotes(notes, count, false);
-      console::Write("}");
-    }
+  for (std::size_t c = 0; c < d.chord_count; ++c) {
+    const ChordDescription& chord = d.chords[c];
+    const Spelled root = scale.notes[chord.degree];
+    const std::string_view text = chord.formula->text;
+    console::Write(c == 0 ? "\n  " : ",\n  ");
+    console::Write("{\"group\": ");
+    JsonNumber(chord.group);
+    console::Write(", \"degree\": ");
+    JsonNumber(chord.degree + 1);
+    console::Write(", \"root\": ");
+    JsonName(root, false);
+    console::Write(", \"text\": ");
+    // The words alone: no leading blank, no full stop and line feed.
+    JsonString({text.data() + 1, text.size() - 3});
+    console::Write(", \"symbol\": ");
+    JsonSymbol(root, chord.formula->symbol);
+    console::Write(", \"notes\": ");
+    JsonNotes(chord.notes, chord.count, false);
+    console::Write("}");
   }
   console::Write("]}\n");
 }

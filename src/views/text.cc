@@ -1,55 +1,49 @@
 // The text views: the scale (--gamme), its degrees (--degres) and every
 // catalogue chord with its notes (--accords).
 #include "console/console.h"
-#include "harmony/chords.h"
 #include "views/writing.h"
 
-void WriteScale(const Scale& scale, bool solfege) {
+void WriteScale(const Description& d, bool solfege) {
   console::Write("Gamme : ");
-  WriteName(scale.notes[0], solfege);
+  WriteName(d.scale.notes[0], solfege);
   console::Write(" ");
-  console::Write(FrenchModeName(scale.mode));
+  console::Write(FrenchModeName(d.scale.mode));
   console::Write("\nNotes : ");
-  WriteNotes(scale.notes, 7, solfege);
+  WriteNotes(d.scale.notes, 7, solfege);
   console::Write("Intervalles :");
-  for (int i = 0; i < 7; ++i) {
+  for (const DegreeDescription& degree : d.degrees) {
     console::Write(" ");
-    console::Write(IntervalleDe(scale, i));
+    console::Write(degree.interval);
   }
   console::Write("\nTonalite majeure parente : ");
-  WriteName(ParenteDe(scale), solfege);
+  WriteName(d.parent, solfege);
   console::Write(" majeur\n");
 }
 
-void WriteDegrees(const Scale& scale, bool solfege) {
-  for (int i = 0; i < 7; ++i) {
-    const DegreeChord chord = AccordDuDegre(scale, i);
-    char numeral[kNameSize];
-    const std::string_view text = ChiffreRomain(chord, numeral);
-    console::Write(text);
-    Pad(text.size(), 7);
-    Pad(WriteSymbol(chord.notes[0], SymboleDeTriade(chord), solfege), 10);
-    Pad(WriteSymbol(chord.notes[0], SymboleDeSeptieme(chord), solfege), 12);
-    WriteNotes(chord.notes, 4, solfege);
+void WriteDegrees(const Description& d, bool solfege) {
+  for (const DegreeDescription& degree : d.degrees) {
+    const Spelled root = degree.chord.notes[0];
+    console::Write(degree.numeral.view());
+    Pad(degree.numeral.size, 7);
+    Pad(WriteSymbol(root, degree.triad, solfege), 10);
+    Pad(WriteSymbol(root, degree.seventh, solfege), 12);
+    WriteNotes(degree.chord.notes, 4, solfege);
   }
 }
 
-void WriteChords(const Scale& scale, bool solfege) {
+void WriteChords(const Description& d, bool solfege) {
   for (int i = 0; i < 7; ++i) {
     if (i > 0) console::Write("\n");
-    const DegreeChord chord = AccordDuDegre(scale, i);
-    char numeral[kNameSize];
-    console::Write(ChiffreRomain(chord, numeral));
+    console::Write(d.degrees[i].numeral.view());
     console::Write(" (");
-    WriteName(scale.notes[i], solfege);
+    WriteName(d.scale.notes[i], solfege);
     console::Write(")\n");
-    for (std::string_view text : TextesDuGroupe(GroupOn(scale, i))) {
-      const Formula& formula = FormuleDe(text);
-      Spelled notes[7];
-      const int count = NotesDeLaFormule(formula, scale.notes[i], notes);
+    for (std::size_t c = 0; c < d.chord_count; ++c) {
+      const ChordDescription& chord = d.chords[c];
+      if (chord.degree != i) continue;
       console::Write("  ");
-      Pad(WriteSymbol(scale.notes[i], formula.symbol, solfege), 16);
-      WriteNotes(notes, count, solfege);
+      Pad(WriteSymbol(d.scale.notes[i], chord.formula->symbol, solfege), 16);
+      WriteNotes(chord.notes, chord.count, solfege);
     }
   }
 }

@@ -5,11 +5,12 @@
 
 void WriteViews(unsigned views, Spelled tonic, std::int32_t mode,
                 bool solfege) {
-  const Scale scale = Gamme(tonic, mode);
-  if (views & kJsonView) return WriteJson(scale);
+  // Described once, for every view asked for.
+  const Description description = DecrireLaGamme(Gamme(tonic, mode));
+  if (views & kJsonView) return WriteJson(description);
   constexpr struct {
     View view;
-    void (*write)(const Scale&, bool);
+    void (*write)(const Description&, bool);
   } kTextViews[] = {{kScaleView, WriteScale},
                     {kDegreesView, WriteDegrees},
                     {kChordsView, WriteChords},
@@ -20,6 +21,6 @@ void WriteViews(unsigned views, Spelled tonic, std::int32_t mode,
     if (!(views & text_view.view)) continue;
     if (!first) console::Write("\n");
     first = false;
-    text_view.write(scale, solfege);
+    text_view.write(description, solfege);
   }
 }

@@ -29,10 +29,6 @@ void WriteNotes(const Spelled* notes, int count, bool solfege) {
   console::Write("\n");
 }
 
-int GroupOn(const Scale& scale, int index) {
-  return (scale.degree_in_parent + index) % 7 + 1;
-}
-
 std::string_view FrenchModeName(std::int32_t mode) {
   return kModes[mode - 1].name;
 }

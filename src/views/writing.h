@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "harmony/description.h"
 #include "harmony/spelling.h"
 
 // Texts in the report's own form: ASCII, with 0x82 for "é" and 0xF8 for "°",
@@ -23,16 +24,13 @@ std::size_t WriteSymbol(Spelled root, std::string_view symbol, bool solfege);
 // Writes `count` notes' names, a blank between two, and a line feed.
 void WriteNotes(const Spelled* notes, int count, bool solfege);
 
-// The catalogue group (1 to 7) that lies on degree `index` of the scale.
-int GroupOn(const Scale& scale, int index);
-
 // The mode's French name, as the views give it.
 std::string_view FrenchModeName(std::int32_t mode);
 
 // The views, one a function, in the files that bear their names.
-void WriteScale(const Scale& scale, bool solfege);      // text.cc
-void WriteDegrees(const Scale& scale, bool solfege);    // text.cc
-void WriteChords(const Scale& scale, bool solfege);     // text.cc
-void WriteKeyboard(const Scale& scale, bool solfege);   // drawings.cc
-void WriteFretboard(const Scale& scale, bool solfege);  // drawings.cc
-void WriteJson(const Scale& scale);                     // json.cc
+void WriteScale(const Description& d, bool solfege);      // text.cc
+void WriteDegrees(const Description& d, bool solfege);    // text.cc
+void WriteChords(const Description& d, bool solfege);     // text.cc
+void WriteKeyboard(const Description& d, bool solfege);   // drawings.cc
+void WriteFretboard(const Description& d, bool solfege);  // drawings.cc
+void WriteJson(const Description& d);                     // json.cc
