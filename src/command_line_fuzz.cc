@@ -12,6 +12,7 @@
 
 #include "command_line.h"
 #include "testing.h"
+#include "exit_status.h"
 #include "views/views.h"
 
 namespace {
