@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "command_line.h"
-#include "testing.h"
 #include "exit_status.h"
+#include "testing.h"
 #include "views/views.h"
 
 namespace {
