@@ -26,42 +26,6 @@ inline constexpr std::size_t kListingSize = 3072;
 std::size_t ListeDesAccords(std::int32_t parente,
                             std::span<char, kListingSize> out);
 
-// An interval as musicians name it ("b3", "#11", "13"); false for none.
-constexpr bool IntervalleDuNom(std::string_view nom, Interval& interval) {
-  int alteration = 0;
-  while (!nom.empty() && (nom.front() == 'b' || nom.front() == '#')) {
-    alteration += nom.front() == '#' ? 1 : -1;
-    nom.remove_prefix(1);
-  }
-  int number = 0;
-  for (char c : nom) {
-    if (c < '0' || c > '9') return false;
-    number = number * 10 + (c - '0');
-    if (number > 13) return false;
-  }
-  if (number < 1) return false;
-  interval = {number, kMajorScale[(number - 1) % 7] + 12 * ((number - 1) / 7) +
-                          alteration};
-  return true;
-}
-
-// A chord's intervals above its root, read once from their names ("1 3 5 7").
-struct Intervals {
-  Interval steps[7] = {};
-  int count = 0;
-
-  constexpr explicit Intervals(std::string_view names) {
-    while (!names.empty() && count < 7) {
-      std::size_t blank = 0;
-      while (blank < names.size() && names[blank] != ' ') ++blank;
-      Interval interval{1, 0};
-      IntervalleDuNom({names.data(), blank}, interval);
-      steps[count++] = interval;
-      names.remove_prefix(blank == names.size() ? blank : blank + 1);
-    }
-  }
-};
-
 // What a catalogue text means: the chord symbol that follows the root's name
 // ("maj7" for " majeur 7th.\n") and the chord's intervals above its root, as
 // musicians name them ("1 3 5 7"); every text of the catalogue has one.

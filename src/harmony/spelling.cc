@@ -5,6 +5,7 @@
 
 #include "harmony/modes.h"
 #include "harmony/notes.h"
+#include "harmony/scales.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ int AlterationTo(int letter, int pitch) {
 
 int Accidentals(const Scale& scale) {
   int count = 0;
-  for (const Spelled& note : scale.notes) count += std::abs(note.alteration);
+  for (int i = 0; i < scale.size; ++i)
+    count += std::abs(scale.notes[i].alteration);
   return count;
 }
 
@@ -117,20 +119,16 @@ std::string_view NomEcrit(Spelled note, bool solfege, char (&out)[kNameSize]) {
 }
 
 Scale Gamme(Spelled tonic, std::int32_t mode) {
+  const ScaleKind& kind = GenreDeGamme(mode);
+  const Intervals intervals(kind.intervals);
   Scale scale{};
   scale.mode = mode;
-  // The tonic lies on the degree of the parent major key that the mode's
-  // offset leads down to: the offset up to the parent, and the degree's own
-  // offset in the major scale, make an octave.
-  const int offset = kModes[mode - MAJEUR].offset;
-  int degree = 0;
-  while (kNatural[degree] != Modulo(12 - offset, 12)) ++degree;
-  scale.degree_in_parent = degree;
-  for (int i = 0; i < 7; ++i) {
-    const int semitones =
-        Modulo(kNatural[(degree + i) % 7] - kNatural[degree], 12);
-    scale.semitones[i] = semitones;
-    scale.notes[i] = Above(tonic, {i + 1, semitones});
+  scale.size = intervals.count;
+  scale.degree_in_parent = kind.degree_in_mother;
+  for (int i = 0; i < scale.size; ++i) {
+    scale.numbers[i] = intervals.steps[i].number;
+    scale.semitones[i] = intervals.steps[i].semitones;
+    scale.notes[i] = Above(tonic, intervals.steps[i]);
   }
   return scale;
 }
@@ -148,11 +146,13 @@ Spelled ToniqueDe(std::int32_t tonalite, std::int32_t mode) {
 }
 
 std::string_view IntervalleDe(const Scale& scale, int index) {
-  const int alteration = scale.semitones[index] - kNatural[index];
-  return kIntervalNames[alteration + 2][index];
+  const int number = scale.numbers[index] - 1;
+  const int alteration = scale.semitones[index] - kNatural[number];
+  return kIntervalNames[alteration + 2][number];
 }
 
 Spelled ParenteDe(const Scale& scale) {
+  if (scale.degree_in_parent < 0) return scale.notes[0];
   return scale.notes[Modulo(-scale.degree_in_parent, 7)];
 }
 
@@ -179,7 +179,8 @@ std::string_view ChiffreRomain(const DegreeChord& chord,
   constexpr std::string_view kNumerals[7] = {"I", "II", "III", "IV",
                                              "V", "VI", "VII"};
   std::size_t size = 0;
-  if (chord.alteration != 0) out[size++] = chord.alteration < 0 ? 'b' : '#';
+  for (int n = std::abs(chord.alteration); n > 0; --n)
+    out[size++] = chord.alteration < 0 ? 'b' : '#';
   const bool lower =
       chord.triad == Triad::kMinor || chord.triad == Triad::kDiminished;
   for (char c : kNumerals[chord.index])
@@ -209,7 +210,7 @@ std::string_view SymboleDeSeptieme(const DegreeChord& chord) {
     case Triad::kMajor:
       return major_seventh ? "maj7" : "7";
     case Triad::kMinor:
-      return major_seventh ? "m(maj7)" : "m7";
+      return major_seventh ? "mMaj7" : "m7";
     case Triad::kDiminished:
       return chord.seventh == 9 ? "dim7" : "m7b5";
     case Triad::kAugmented:
@@ -250,7 +251,7 @@ std::string_view NomSimple(std::string_view name, std::span<char> buffer) {
 }
 
 int DegreDeLaHauteur(const Scale& scale, int pitch) {
-  for (int i = 0; i < 7; ++i)
+  for (int i = 0; i < scale.size; ++i)
     if (PitchOf(scale.notes[i]) == pitch) return i;
   return -1;
 }

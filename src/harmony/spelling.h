@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "harmony/notes.h"
+
 // A letter, 0 to 6 for C D E F G A B, and its accidentals: -1 a flat, 2 a
 // double sharp, 0 none.
 struct Spelled {
@@ -20,6 +22,42 @@ struct Spelled {
 struct Interval {
   int number;
   int semitones;
+};
+
+// An interval as musicians name it ("b3", "#11", "13"); false for none.
+constexpr bool IntervalleDuNom(std::string_view nom, Interval& interval) {
+  int alteration = 0;
+  while (!nom.empty() && (nom.front() == 'b' || nom.front() == '#')) {
+    alteration += nom.front() == '#' ? 1 : -1;
+    nom.remove_prefix(1);
+  }
+  int number = 0;
+  for (char c : nom) {
+    if (c < '0' || c > '9') return false;
+    number = number * 10 + (c - '0');
+    if (number > 13) return false;
+  }
+  if (number < 1) return false;
+  interval = {number, kMajorScale[(number - 1) % 7] + 12 * ((number - 1) / 7) +
+                          alteration};
+  return true;
+}
+
+// A chord's intervals above its root, read once from their names ("1 3 5 7").
+struct Intervals {
+  Interval steps[7] = {};
+  int count = 0;
+
+  constexpr explicit Intervals(std::string_view names) {
+    while (!names.empty() && count < 7) {
+      std::size_t blank = 0;
+      while (blank < names.size() && names[blank] != ' ') ++blank;
+      Interval interval{1, 0};
+      IntervalleDuNom({names.data(), blank}, interval);
+      steps[count++] = interval;
+      names.remove_prefix(blank == names.size() ? blank : blank + 1);
+    }
+  }
 };
 
 // The pitch class of a spelled note, 0 (C) to 11 (B).
@@ -44,29 +82,37 @@ bool OrthographeDuNom(std::string_view nom, Spelled& note);
 inline constexpr std::size_t kNameSize = 8;
 std::string_view NomEcrit(Spelled note, bool solfege, char (&out)[kNameSize]);
 
-// A scale of the menus, spelled: its seven notes from the tonic, the size
-// of each above the tonic, and the degree of the parent major key on which
-// the tonic lies (0 for the first).
+// A scale, spelled: its notes from the tonic (five, six or seven), the
+// interval number and the size in semitones of each above the tonic, and,
+// for a seven-note scale of a family, the degree of the family's mother scale
+// (the parent major key for the menus' modes) on which the tonic lies (0 for
+// the first); -1 for the pentatonics and the blues.
 struct Scale {
-  std::int32_t mode;
+  std::int32_t mode;  // the scale's number (scales.h): 1 to 7 the menus'
+  int size;
   Spelled notes[7];
+  int numbers[7];
   int semitones[7];
   int degree_in_parent;
 };
 
-// The scale of `mode` (1 to 7) on `tonic`.
+// The scale number `mode` (1 to kScaleCount) on `tonic`: one letter a
+// degree for the seven-note scales, each note spelled by its interval from
+// the tonic.
 Scale Gamme(Spelled tonic, std::int32_t mode);
 
-// The tonic of `tonalite` (1 to 12) in `mode`: a white key's letter, or of
-// the two names of a black key the one whose scale has fewer accidentals, the
-// sharp one on a tie.
+// The tonic of `tonalite` (1 to 12) in scale `mode`: a white key's letter, or
+// of the two names of a black key the one whose scale has fewer accidentals,
+// the sharp one on a tie.
 Spelled ToniqueDe(std::int32_t tonalite, std::int32_t mode);
 
-// The interval of degree `index` (0 to 6) above the tonic, against the
-// major scale's: "1", "b3", "#4".
+// The interval of degree `index` (0 to size - 1) above the tonic, against the
+// major scale's: "1", "b3", "#4", "bb7".
 std::string_view IntervalleDe(const Scale& scale, int index);
 
-// The parent major key's tonic, spelled within the scale.
+// The parent major key's tonic (for a menu mode) or the mother scale's (for
+// the other seven-note scales of a family), spelled within the scale; the
+// tonic itself for the pentatonics and the blues.
 Spelled ParenteDe(const Scale& scale);
 
 // The chord of thirds on degree `index` (0 to 6) of a scale: its triad, its
@@ -79,6 +125,7 @@ struct DegreeChord {
   int alteration;  // the degree's root against the major scale's: -1, 0, 1
   Spelled notes[4];
 };
+// REQUIRES: a seven-note scale.
 DegreeChord AccordDuDegre(const Scale& scale, int index);
 
 // The Roman numeral of a degree chord: upper case for a major triad, lower
