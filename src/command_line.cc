@@ -11,6 +11,7 @@
 #include "harmony/chords.h"
 #include "harmony/modes.h"
 #include "harmony/notes.h"
+#include "harmony/scales.h"
 #include "views/find.h"
 #include "views/midi.h"
 #include "views/report.h"
@@ -177,6 +178,11 @@ void Explain(const Request& request) {
           "accord illisible : %s (attendu : une note et un symbole comme Am, "
           "C7, Fmaj7, Bm7b5, solm)",
           argument);
+    case Misuse::kNoChords:
+      return console::Complain(
+          "%s : une gamme de %d notes n'a pas d'accords par tierces "
+          "(--degres, --accords)",
+          argument, request.count);
     case Misuse::kSolfegeAlone:
       return console::Complain(
           "--solfege va avec une vue : --gamme, --degres, --accords, "
@@ -248,7 +254,7 @@ constexpr struct {
                     {"--clavier", kKeyboardView}, {"--manche", kFretboardView}};
 
 Request ParseArguments(int argc, const char* const argv[]) {
-  const char* operands[3] = {nullptr, nullptr, nullptr};
+  const char* operands[4] = {nullptr, nullptr, nullptr, nullptr};
   int count = 0;
   bool options_end = false;
   unsigned views = 0;
@@ -294,7 +300,7 @@ Request ParseArguments(int argc, const char* const argv[]) {
       if (view == 0) return Refuse(Misuse::kUnknownOption, argv[i]);
       views |= view;
     } else {
-      if (count < 3) operands[count] = argv[i];
+      if (count < 4) operands[count] = argv[i];
       ++count;
     }
   }
@@ -302,14 +308,31 @@ Request ParseArguments(int argc, const char* const argv[]) {
     return {.action = Action::kDialogue};
   const char* key = operands[0];
   const char* mode_name = operands[1];
-  char joined[128];
+  // A key or a scale in two words: "mi bemol majeur", "la mineur
+  // harmonique", "mi bemol phrygien dominant". Either buffer, once used,
+  // names what it holds: no refusal below quotes it.
+  char joined_key[128], joined_mode[128];
+  auto join = [](char(&into)[128], const char* first, const char* second) {
+    std::snprintf(into, sizeof into, "%s %s", first, second);
+    return into;
+  };
   if (count == 3) {
-    // A key in two words: "mi bemol majeur", "fa diese mineur".
-    std::snprintf(joined, sizeof joined, "%s %s", operands[0], operands[1]);
-    if (Choice(joined, SI, NoteDuNom) == 0)
+    if (Choice(join(joined_key, operands[0], operands[1]), SI, NoteDuNom)) {
+      key = joined_key;
+      mode_name = operands[2];
+    } else if (Choice(join(joined_mode, operands[1], operands[2]), PHRYGIAN,
+                      GammeDuNom)) {
+      mode_name = joined_mode;
+    } else {
       return Refuse(Misuse::kArgumentCount, nullptr, count);
-    key = joined;  // names a key: no refusal below quotes this buffer
-    mode_name = operands[2];
+    }
+  } else if (count == 4) {
+    if (!Choice(join(joined_key, operands[0], operands[1]), SI, NoteDuNom) ||
+        !Choice(join(joined_mode, operands[2], operands[3]), PHRYGIAN,
+                GammeDuNom))
+      return Refuse(Misuse::kArgumentCount, nullptr, count);
+    key = joined_key;
+    mode_name = joined_mode;
   } else if (count != 2) {
     return Refuse(Misuse::kArgumentCount, nullptr, count);
   }
@@ -320,8 +343,15 @@ Request ParseArguments(int argc, const char* const argv[]) {
     return Refuse(Misuse::kSolfegeAlone, nullptr);
   const std::int32_t tonalite = Choice(key, SI, NoteDuNom);
   if (tonalite == 0) return Refuse(Misuse::kKey, key);
-  const std::int32_t mode = Choice(mode_name, PHRYGIAN, ModeDuNom);
+  const std::int32_t mode = Choice(mode_name, PHRYGIAN, GammeDuNom);
   if (mode == 0) return Refuse(Misuse::kMode, mode_name);
+  // A scale outside the menus has no report of its own: its notes, and its
+  // degrees where it has chords by thirds.
+  const int notes = Intervals(GenreDeGamme(mode).intervals).count;
+  if (mode >= kFirstOutsideTheMenus && views == 0)
+    views = notes == 7 ? kScaleView | kDegreesView : kScaleView;
+  if ((views & (kDegreesView | kChordsView)) && notes < 7)
+    return Refuse(Misuse::kNoChords, mode_name, notes);
   Request request{.action = Action::kReport,
                   .tonalite = tonalite,
                   .mode = mode,

@@ -32,18 +32,19 @@ enum class Misuse {
   kSolfegeAlone,  // --solfege with no text view
   kFindWithMore,  // --trouver with a view, or with no chord
   kChord,         // a chord that cannot be read
+  kNoChords,      // --degres or --accords on a scale of five or six notes
 };
 
 struct Request {
   Action action = Action::kDialogue;
-  std::int32_t tonalite = 0;       // kReport: the key, 1 to 12
-  std::int32_t mode = 0;           // kReport: the mode, 1 to 7
+  std::int32_t tonalite = 0;  // kReport: the key, 1 to 12
+  std::int32_t mode = 0;  // kReport: the scale (scales.h), 1 to 7 the menus'
   Misuse misuse = Misuse::kNone;   // kMisuse: what is wrong
   const char* argument = nullptr;  // kMisuse: the argument at fault
-  int count = 0;                   // kMisuse: how many arguments came
-  unsigned views = 0;              // kReport: the scale views (views.h)
-  bool solfege = false;            // kReport: solfege names in the views
-  Spelled tonic = {};  // kReport with views: as typed, or chosen for a number
+  int count = 0;       // kMisuse: how many arguments came, or the scale's notes
+  unsigned views = 0;  // kReport: the scale views (views.h)
+  bool solfege = false;  // kReport: solfege names in the views
+  Spelled tonic = {};    // kReport with views: as typed, or chosen for a number
   const ChordPitches* chords = nullptr;  // kFind: the chords, as read
   std::size_t chord_count = 0;
   const char* midi_path = nullptr;  // kReport with --midi: the file, or "-"

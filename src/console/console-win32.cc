@@ -104,6 +104,7 @@ bool WriteToConsole(std::string_view bytes) {
     for (std::size_t i = 0; i < size; ++i) {
       const unsigned char byte = static_cast<unsigned char>(bytes[i]);
       wide[i] = byte == 0x82   ? L'\u00e9'
+                : byte == 0x8a ? L'\u00e8'
                 : byte == 0xf8 ? L'\u00b0'
                                : static_cast<wchar_t>(byte);
     }

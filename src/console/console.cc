@@ -19,15 +19,15 @@ constexpr std::string_view kPausePrompt =
 
 // Output collects in `pending` and goes out in large pieces, when the buffer
 // is full and wherever someone may be waiting for it: a write for each small
-// piece of a report would cost more than making its bytes. The bytes 0x82 and
-// 0xF8 are rendered for the locale as a text comes in, so `pending` holds the
-// bytes as they leave.
+// piece of a report would cost more than making its bytes. The bytes 0x82,
+// 0x8A and 0xF8 are rendered for the locale as a text comes in, so `pending`
+// holds the bytes as they leave.
 struct Output {
   char pending[1 << 16];
   std::size_t used = 0;         // bytes held in `pending`
   std::FILE* memory = nullptr;  // in memory mode, where output goes instead
   Bytes* recording = nullptr;   // where output goes instead while recorded
-  bool utf8 = false;            // render 0x82 and 0xF8 as UTF-8
+  bool utf8 = false;            // render 0x82, 0x8A and 0xF8 as UTF-8
   bool line_open = false;       // what went out last does not end a line
 };
 
@@ -95,6 +95,20 @@ void Drain() {
     return;
   }
   WriteRaw({output.pending, size});
+}
+
+// The bytes of the code page that texts may hold beyond ASCII, as UTF-8; empty
+// for any other byte.
+std::string_view RenderedAs(char c) {
+  switch (static_cast<unsigned char>(c)) {
+    case 0x82:
+      return "\xc3\xa9";  // é
+    case 0x8a:
+      return "\xc3\xa8";  // è
+    case 0xf8:
+      return "\xc2\xb0";  // °
+  }
+  return {};
 }
 
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
@@ -259,10 +273,11 @@ void UseMemory(std::string_view text, std::FILE* memory, bool utf8) {
 void Write(std::string_view text) {
   if (!output.utf8) return WriteRendered(text);
   for (;;) {
-    const std::size_t accent = std::min(text.find('\x82'), text.find('\xf8'));
-    WriteRendered({text.data(), std::min(accent, text.size())});
-    if (accent == text.npos) return;
-    WriteRendered(text[accent] == '\x82' ? "\xc3\xa9" : "\xc2\xb0");
+    std::size_t accent = 0;
+    while (accent < text.size() && !RenderedAs(text[accent]).size()) ++accent;
+    WriteRendered({text.data(), accent});
+    if (accent == text.size()) return;
+    WriteRendered(RenderedAs(text[accent]));
     text.remove_prefix(accent + 1);
   }
 }

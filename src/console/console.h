@@ -31,15 +31,16 @@ void Start();
 // when `utf8`, and neither side is a terminal.
 void UseMemory(std::string_view input, std::FILE* output, bool utf8);
 
-// Writes a text byte for byte, but for the bytes 0x82 and 0xF8 ("é" and "°"
-// in the OEM code page), which are written as UTF-8 under a UTF-8 locale.
+// Writes a text byte for byte, but for the bytes 0x82, 0x8A and 0xF8 ("é",
+// "è" and "°" in the OEM code page), which are written as UTF-8 under a
+// UTF-8 locale.
 // Output is held in a buffer until it is full or flushed; a read that has to
 // wait for input, the pause and the clear flush it first, and so does every
 // number read when output is a terminal.
 void Write(std::string_view text);
 
 // Writes bytes already in the form that leaves the program: recorded output,
-// or a text without the bytes 0x82 and 0xF8. One copy, no scan.
+// or a text without the bytes 0x82, 0x8A and 0xF8. One copy, no scan.
 void WriteRendered(std::string_view bytes);
 
 // From StartRecording to StopRecording, output is appended to `into`, as it

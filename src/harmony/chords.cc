@@ -212,6 +212,7 @@ constexpr DegreeGroup kCatalogue[] = {
     {kDegree5}, {kDegree6}, {kDegree7},
 };
 static_assert(std::size(kCatalogue) == std::size(kMajorScale));
+static_assert(std::size(kFormulas) == kFormulaCount);
 static_assert(std::size(kDegree1) + std::size(kDegree2) + std::size(kDegree3) +
                   std::size(kDegree4) + std::size(kDegree5) +
                   std::size(kDegree6) + std::size(kDegree7) ==
@@ -262,6 +263,8 @@ constexpr auto kAliasIntervals = [] {
 std::span<const std::string_view> TextesDuGroupe(int group) {
   return kCatalogue[group - 1].suffixes;
 }
+
+std::span<const Formula, kFormulaCount> LesFormules() { return kFormulas; }
 
 const Formula& FormuleDe(std::string_view text) {
   for (const Formula& formula : kFormulas)

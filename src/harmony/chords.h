@@ -41,6 +41,10 @@ struct Formula {
 };
 const Formula& FormuleDe(std::string_view text);
 
+// Every formula of the catalogue, each chord type once, in the table's order.
+inline constexpr std::size_t kFormulaCount = 42;
+std::span<const Formula, kFormulaCount> LesFormules();
+
 // The chord's notes spelled above `root`, in the order of its formula, into
 // `notes`; returns how many (at most 7).
 int NotesDeLaFormule(const Formula& formula, Spelled root, Spelled (&notes)[7]);

@@ -33,14 +33,22 @@ struct ChordDescription {
   int count;
 };
 
-// Every text of the catalogue.
-inline constexpr std::size_t kCatalogueChords = 90;
+// The most chords a description holds: every chord type on every degree.
+inline constexpr std::size_t kDescribedChords = 7 * kFormulaCount;
 
 struct Description {
   Scale scale;
-  Spelled parent;  // the parent major key's tonic, spelled within the scale
-  DegreeDescription degrees[7];
-  ChordDescription chords[kCatalogueChords];  // the report's order: by group
+  Spelled parent;  // the parent key's or mother scale's tonic, or the tonic
+  std::string_view family;  // the family's name, as the JSON gives it
+  int mother_mode;          // the scale's mode in its mother scale, 1 to 7;
+                            // 0 for the menus' modes and the mothers
+  std::int32_t mother;      // the mother scale's number where mother_mode
+  DegreeDescription degrees[7];  // for a seven-note scale
+  int degree_count;              // 7, or 0 for five or six notes
+  // For the menus' modes the catalogue's 90, in the report's order (by
+  // group); for the others every chord type of the catalogue whose notes all
+  // lie in the scale, degree by degree, group n on degree n.
+  ChordDescription chords[kDescribedChords];
   std::size_t chord_count;
 };
 

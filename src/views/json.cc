@@ -13,6 +13,8 @@ void JsonString(std::string_view text) {
   for (char c : text) {
     if (c == '\x82') {
       console::Write("\\u00e9");
+    } else if (c == '\x8a') {
+      console::Write("\\u00e8");
     } else if (c == '\xf8') {
       console::Write("\\u00b0");
     } else {
@@ -61,19 +63,21 @@ void WriteJson(const Description& d) {
   JsonName(scale.notes[0], false);
   console::Write(", \"mode\": ");
   JsonString(FrenchModeName(scale.mode));
+  console::Write(", \"family\": ");
+  JsonString(d.family);
   console::Write(", \"parent\": ");
   JsonName(d.parent, false);
   console::Write(",\n \"notes\": ");
-  JsonNotes(scale.notes, 7, false);
+  JsonNotes(scale.notes, scale.size, false);
   console::Write(",\n \"solfege\": ");
-  JsonNotes(scale.notes, 7, true);
+  JsonNotes(scale.notes, scale.size, true);
   console::Write(",\n \"intervals\": [");
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < scale.size; ++i) {
     if (i > 0) console::Write(",");
     JsonString(d.degrees[i].interval);
   }
   console::Write("],\n \"degrees\": [");
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < d.degree_count; ++i) {
     const DegreeDescription& degree = d.degrees[i];
     console::Write(i > 0 ? ",\n  " : "\n  ");
     console::Write("{\"numeral\": ");

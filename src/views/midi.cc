@@ -69,11 +69,12 @@ std::size_t MidiFile(const Scale& scale, std::span<char, kMidiSize> out) {
   file.Bytes(kMicrosecondsPerQuarter, 3);
 
   const int tonic = kMiddleC + PitchOf(scale.notes[0]);
-  for (int i = 0; i <= 7; ++i) {
-    const int note = tonic + (i < 7 ? scale.semitones[i] : 12);
+  for (int i = 0; i <= scale.size; ++i) {
+    const int note = tonic + (i < scale.size ? scale.semitones[i] : 12);
     file.Notes(&note, 1, 0, kTicksPerQuarter);
   }
-  for (int i = 0; i < 7; ++i) {
+  // Chords by thirds: the seven-note scales alone have them.
+  for (int i = 0; scale.size == 7 && i < 7; ++i) {
     int chord[4];
     chord[0] = tonic + scale.semitones[i];
     for (int k = 1; k < 4; ++k) {

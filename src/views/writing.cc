@@ -1,7 +1,7 @@
 #include "views/writing.h"
 
 #include "console/console.h"
-#include "harmony/modes.h"
+#include "harmony/scales.h"
 
 void Pad(std::size_t written, std::size_t width) {
   constexpr std::string_view kBlanks = "                ";
@@ -30,5 +30,5 @@ void WriteNotes(const Spelled* notes, int count, bool solfege) {
 }
 
 std::string_view FrenchModeName(std::int32_t mode) {
-  return kModes[mode - 1].name;
+  return GenreDeGamme(mode).name;
 }
