@@ -4,10 +4,16 @@
 
 namespace {
 
-// Whether every note of `chord` sounds in `scale`.
+// Whether every note of `chord`, as spelled, is a note of `scale`: a chord
+// whose Ab stands for the scale's G# is not one of its chords.
 bool InTheScale(const Scale& scale, const ChordDescription& chord) {
-  for (int i = 0; i < chord.count; ++i)
-    if (DegreDeLaHauteur(scale, PitchOf(chord.notes[i])) < 0) return false;
+  for (int i = 0; i < chord.count; ++i) {
+    bool found = false;
+    for (int n = 0; n < scale.size; ++n)
+      found = found || (scale.notes[n].letter == chord.notes[i].letter &&
+                        scale.notes[n].alteration == chord.notes[i].alteration);
+    if (!found) return false;
+  }
   return true;
 }
 

@@ -46,8 +46,8 @@ struct Description {
   DegreeDescription degrees[7];  // for a seven-note scale
   int degree_count;              // 7, or 0 for five or six notes
   // For the menus' modes the catalogue's 90, in the report's order (by
-  // group); for the others every chord type of the catalogue whose notes all
-  // lie in the scale, degree by degree, group n on degree n.
+  // group); for the others every chord type of the catalogue whose notes, as
+  // spelled, all are the scale's, degree by degree, group n on degree n.
   ChordDescription chords[kDescribedChords];
   std::size_t chord_count;
 };
