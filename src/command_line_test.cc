@@ -218,8 +218,8 @@ TEST(CommandLine, HelpShowsTheUsageAndItsExamplesWork) {
 }
 
 // The scale views, each run of the fixture ("$ gammalune ARGS" and what it
-// writes), under a locale in the report's own bytes (0x82 for "é", 0xF8 for
-// "°") and under UTF-8.
+// writes), under a locale in the report's own bytes (0x82 for "é", 0x8A for
+// "è", 0xF8 for "°") and under UTF-8.
 TEST(CommandLine, ScaleViewsSpellAsMusiciansWrite) {
   const std::string fixture = Fixture("views.txt");
   const std::string marker = "$ gammalune ";
@@ -241,10 +241,88 @@ TEST(CommandLine, ScaleViewsSpellAsMusiciansWrite) {
     for (auto sign = utf8.find('\xf8'); sign != utf8.npos;
          sign = utf8.find('\xf8'))
       utf8.replace(sign, 1, "\xc2\xb0");
+    for (auto grave = utf8.find('\x8a'); grave != utf8.npos;
+         grave = utf8.find('\x8a'))
+      utf8.replace(grave, 1, "\xc3\xa8");
     EXPECT_EQ(RunCommand(words, {"LC_ALL=C.UTF-8"}).out, utf8) << line;
     ++runs;
   }
-  EXPECT_EQ(runs, 20);
+  EXPECT_EQ(runs, 31);
+}
+
+// Every name musicians give the scales outside the menus, in one argument
+// and in its words, names its scale; misspelt or cut short, none does.
+TEST(CommandLine, TheScalesOutsideTheMenusByTheirNames) {
+  const struct {
+    const char* name;
+    const char* scale;  // as --gamme names it, "" for none
+  } cases[] = {
+      {"mineur harmonique", "mineur harmonique"},
+      {"harmonic minor", "mineur harmonique"},
+      {"Mineur Harmonique", "mineur harmonique"},
+      {"mineur m\xc3\xa9lodique", "mineur m\x82lodique"},
+      {"melodic minor", "mineur m\x82lodique"},
+      {"mineur jazz", "mineur m\x82lodique"},
+      {"phrygien dominant", "phrygien dominant"},
+      {"phrygian dominant", "phrygien dominant"},
+      {"espagnol", "phrygien dominant"},
+      {"alt\xc3\xa9r\xc3\xa9", "alt\x82r\x82"},
+      {"altered", "alt\x82r\x82"},
+      {"superlocrien", "alt\x82r\x82"},
+      {"super locrian", "alt\x82r\x82"},
+      {"lydien dominant", "lydien dominant"},
+      {"lydian dominant", "lydien dominant"},
+      {"lydien b7", "lydien dominant"},
+      {"lydien augment\xc3\xa9", "lydien augment\x82"},
+      {"lydian augmented", "lydien augment\x82"},
+      {"mixolydien b6", "mixolydien b6"},
+      {"mixolydian b6", "mixolydien b6"},
+      {"locrien #2", "locrien #2"},
+      {"locrian #2", "locrien #2"},
+      {"locrien \xe2\x99\xae"
+       "2",
+       "locrien #2"},
+      {"dorien b2", "dorien b2"},
+      {"dorian b2", "dorien b2"},
+      {"locrien 6", "locrien 6"},
+      {"locrien \xe2\x99\xae"
+       "6",
+       "locrien 6"},
+      {"ionien #5", "ionien augment\x82"},
+      {"ionien augment\xc3\xa9", "ionien augment\x82"},
+      {"dorien #4", "dorien #4"},
+      {"lydien #2", "lydien #2"},
+      {"lydien #9", "lydien #2"},
+      {"ultralocrien", "ultralocrien"},
+      {"pentatonique majeure", "pentatonique majeure"},
+      {"major pentatonic", "pentatonique majeure"},
+      {"penta mineure", "pentatonique mineure"},
+      {"minor pentatonic", "pentatonique mineure"},
+      {"blues", "blues"},
+      {"blues mineur", "blues"},
+      {"minor blues", "blues"},
+      {"major blues", "blues majeur"},
+      {"blues majeur", "blues majeur"},
+      {"mineur harmonik", ""},
+      {"harmonique", ""},
+      {"dominant", ""},
+      {"locrien #3", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string name = c.name;
+    const std::string expected =
+        *c.scale ? "Gamme : C " + std::string(c.scale) + "\n" : "";
+    // In one argument, and in its words.
+    Args words = {"--gamme", "do"};
+    for (const std::string& word : Words(name)) words.push_back(word);
+    for (const Args& args : {Args{"--gamme", "do", name}, words}) {
+      const Outcome run = RunCommand(args);
+      EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), expected) << name;
+      EXPECT_EQ(run.status, *c.scale ? 0 : 2) << name;
+    }
+  }
+  // The menus' numbers stay theirs: 8 is no scale.
+  EXPECT_EQ(RunCommand({"--gamme", "do", "8"}).status, 2);
 }
 
 TEST(CommandLine, ScaleViewsRefuseWhatTheyCannotDo) {
@@ -254,6 +332,12 @@ TEST(CommandLine, ScaleViewsRefuseWhatTheyCannotDo) {
   } cases[] = {
       {{"--json", "--gamme", "1", "1"},
        "gammalune: --json et --midi ne vont avec aucune autre vue" + kSeeHelp},
+      {{"--degres", "la", "blues"},
+       "gammalune: blues : une gamme de 6 notes n'a pas d'accords par tierces "
+       "(--degres, --accords)\n"},
+      {{"--gamme", "--accords", "do", "pentatonique", "majeure"},
+       "gammalune: pentatonique majeure : une gamme de 5 notes n'a pas "
+       "d'accords par tierces (--degres, --accords)\n"},
       {{"--midi", "-", "--gamme", "1", "1"},
        "gammalune: --json et --midi ne vont avec aucune autre vue" + kSeeHelp},
       {{"--accords", "--midi", "-", "1", "1"},
