@@ -37,6 +37,12 @@ constexpr std::string_view kUsage =
     "MODE      un nombre de 1 a 7 (1 = majeur ... 7 = phrygien), ou un nom de\n"
     "          mode : majeur, mineur, dorien, locrien, lydien, mixolydien,\n"
     "          phrygien, ou major, minor, ionian, aeolian, dorian ...\n"
+    "          ou, pour les vues, une autre gamme : mineur harmonique,\n"
+    "          locrien 6, ionien augmente, dorien #4, phrygien dominant,\n"
+    "          lydien #2, ultralocrien, mineur melodique, dorien b2, lydien\n"
+    "          augmente, lydien dominant, mixolydien b6, locrien #2, altere,\n"
+    "          pentatonique majeure, pentatonique mineure, blues, blues\n"
+    "          majeur (sans option : --gamme, et --degres pour sept notes)\n"
     "Les noms s'ecrivent en majuscules ou en minuscules, avec ou sans accents.\n"
     "\n"
     "Options :\n"
@@ -65,6 +71,7 @@ constexpr std::string_view kUsage =
     "  gammalune --gamme fa mineur\n"
     "  gammalune --degres --solfege re dorien\n"
     "  gammalune --manche mi mineur\n"
+    "  gammalune --gamme la mineur harmonique\n"
     "  gammalune --json 10 2\n"
     "  gammalune --trouver C G Am F\n";
 // clang-format on

@@ -213,7 +213,7 @@ TEST(CommandLine, HelpShowsTheUsageAndItsExamplesWork) {
       }
       ++examples;
     }
-    EXPECT_EQ(examples, 7) << option;
+    EXPECT_EQ(examples, 8) << option;
   }
 }
 
