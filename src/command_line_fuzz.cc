@@ -12,6 +12,7 @@
 
 #include "command_line.h"
 #include "exit_status.h"
+#include "harmony/scales.h"
 #include "testing.h"
 #include "views/views.h"
 
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   switch (request.action) {
     case Action::kReport: {
       Check(request.tonalite >= 1 && request.tonalite <= 12, "key range");
-      Check(request.mode >= 1 && request.mode <= 7, "mode range");
+      Check(request.mode >= 1 && request.mode <= kScaleCount, "scale range");
       if (request.views == kMidiView) break;  // it would write a file
       const std::string out = Capture([&] { Answer(request); });
       if (request.views & kJsonView) {
@@ -87,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
         Check(ascii && out.starts_with("{\"key\": ") && out.ends_with("]}\n"),
               "JSON cut short or not ASCII");
       } else if (request.views) {
-        Check(out.ends_with("\n") && out.size() > 100, "a view cut short");
+        // The shortest view, --gamme of a pentatonic, has three lines.
+        Check(out.ends_with("\n") && out.size() > 50, "a view cut short");
       } else {
         Check(out.starts_with("La gamme de ") && out.ends_with(".\n\n\n"),
               "a report cut short");

@@ -659,6 +659,8 @@ TEST(CommandLine, MidiFilesHoldTheScaleThenItsSeventhChords) {
                                                    {75, 79, 82, 86},
                                                    {77, 80, 84, 87},
                                                    {79, 82, 86, 89}})},
+      {{"la", "blues"},  // six notes and the octave, no chords by thirds
+       Expected({69, 72, 74, 75, 76, 79, 81}, {})},
   };
   for (const auto& c : cases) {
     Args args = {"--midi", path};
