@@ -316,9 +316,9 @@ Request ParseArguments(int argc, const char* const argv[]) {
   const char* key = operands[0];
   const char* mode_name = operands[1];
   // A key or a scale in two words: "mi bemol majeur", "la mineur
-  // harmonique", "mi bemol phrygien dominant". Either buffer, once used,
-  // names what it holds: no refusal below quotes it.
-  char joined_key[128], joined_mode[128];
+  // harmonique", "mi bemol phrygien dominant". A refusal may quote the
+  // scale's words: both last until the next parse, as the request does.
+  static char joined_key[128], joined_mode[128];
   auto join = [](char(&into)[128], const char* first, const char* second) {
     std::snprintf(into, sizeof into, "%s %s", first, second);
     return into;
