@@ -273,8 +273,9 @@ void UseMemory(std::string_view text, std::FILE* memory, bool utf8) {
 void Write(std::string_view text) {
   if (!output.utf8) return WriteRendered(text);
   for (;;) {
-    std::size_t accent = 0;
-    while (accent < text.size() && !RenderedAs(text[accent]).size()) ++accent;
+    // Each byte looked for with memchr: a report holds one, if any.
+    const std::size_t accent = std::min(
+        {text.find('\x82'), text.find('\x8a'), text.find('\xf8'), text.size()});
     WriteRendered({text.data(), accent});
     if (accent == text.size()) return;
     WriteRendered(RenderedAs(text[accent]));
