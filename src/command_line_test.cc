@@ -462,6 +462,11 @@ TEST(CommandLine, FindsTheScalesThatHoldTheChords) {
       {{"C", "G", "A-", "F"}, c_major_by_key, 0},
       {{"CM", "Gmaj", "Am", "FM"}, c_major_by_key, 0},
       {{"B#", "G", "Am", "E#"}, c_major_by_key, 0},
+      // As chord books write them: a bass after a slash, a root in words.
+      {{"C/E", "G/B", "Am", "F/C"}, c_major_by_key, 0},
+      {{"do", "sol", "la-", "fa di\xc3\xa8se m"}, none, 3},
+      // Fadd9 lies on degrees I, IV and V of a major key: of C's alone.
+      {{"C", "G", "A-", "F(add9)"}, c_major_by_key, 0},
       // Seventh chords and their symbols.
       {{"Cmaj7", "Bm7b5"},
        "C majeur : I vii\xf8\n"

@@ -296,31 +296,192 @@ std::size_t ListeDesAccords(std::int32_t parente,
   return to - out.data();
 }
 
+namespace {
+
+// Semitones above the root as a set, bit n for n semitones.
+constexpr unsigned Bit(int semitones) { return 1u << (semitones % 12); }
+
+// Takes `prefix` off the front of `text` if it is there.
+bool Take(std::string_view& text, std::string_view prefix) {
+  if (!text.starts_with(prefix)) return false;
+  text.remove_prefix(prefix.size());
+  return true;
+}
+
+// Reads a chord symbol as chord books write it, piece by piece: a quality
+// (m, min, mi, -, M, maj, Maj, ma, Δ, dim, °, o, aug, +, ø), a number (5, 6,
+// 69, 6/9, 7, 9, 11, 13), a major seventh after it (M, maj, Δ: "m7M",
+// "mMaj7"), then suspensions, additions and alterations (sus, sus2, sus4,
+// add2, add9, add11, add13, b5, #5, b9, #9, #11, b13), with or without
+// parentheses. The notes above the root, as a set; false for anything else.
+bool ReadSymbol(std::string_view symbol, unsigned& above) {
+  char plain[32];
+  std::size_t size = 0;
+  for (char c : symbol) {
+    if (c == '(' || c == ')' || c == ',') continue;
+    if (size == sizeof plain) return false;
+    plain[size++] = c;
+  }
+  std::string_view rest(plain, size);
+  enum {
+    kMajor,
+    kMinor,
+    kDiminished,
+    kAugmented,
+    kHalfDiminished
+  } quality = kMajor;
+  bool major_seventh = false;
+  if (Take(rest, "maj") || Take(rest, "Maj") || Take(rest, "MAJ") ||
+      Take(rest, "ma") || Take(rest, "M") || Take(rest, "\xce\x94")) {
+    major_seventh = true;  // as soon as a seventh comes
+  } else if (Take(rest, "min") || Take(rest, "mi") || Take(rest, "m") ||
+             Take(rest, "-")) {
+    quality = kMinor;
+    major_seventh = Take(rest, "Maj") || Take(rest, "maj") || Take(rest, "M") ||
+                    Take(rest, "\xce\x94");
+  } else if (Take(rest, "dim") || Take(rest, "\xc2\xb0") || Take(rest, "o")) {
+    quality = kDiminished;
+  } else if (Take(rest, "aug") || Take(rest, "+")) {
+    quality = kAugmented;
+  } else if (Take(rest, "\xc3\xb8")) {
+    quality = kHalfDiminished;
+  }
+  int number = 0;  // 0: a triad
+  bool sixth = false, power = false;
+  bool added_ninth = false;  // 69: a sixth and a ninth, no seventh
+  if (Take(rest, "6/9") || Take(rest, "69")) {
+    sixth = added_ninth = true;
+  } else if (Take(rest, "13")) {
+    number = 13;
+  } else if (Take(rest, "11")) {
+    number = 11;
+  } else if (Take(rest, "9")) {
+    number = 9;
+  } else if (Take(rest, "7")) {
+    number = 7;
+  } else if (Take(rest, "6")) {
+    sixth = true;
+  } else if (quality == kMajor && !major_seventh && Take(rest, "5")) {
+    power = true;
+  }
+  if (number >= 7 && !major_seventh)
+    major_seventh = Take(rest, "M") || Take(rest, "maj") || Take(rest, "Maj") ||
+                    Take(rest, "\xce\x94");
+  // A bare M, maj or Δ is a major triad; with a seventh, a major seventh.
+  unsigned notes = Bit(0) | Bit(7);
+  switch (quality) {
+    case kMajor:
+      notes |= Bit(4);
+      break;
+    case kMinor:
+      notes |= Bit(3);
+      break;
+    case kDiminished:
+    case kHalfDiminished:
+      notes = Bit(0) | Bit(3) | Bit(6);
+      break;
+    case kAugmented:
+      notes = Bit(0) | Bit(4) | Bit(8);
+      break;
+  }
+  if (power) notes = Bit(0) | Bit(7);
+  if (quality == kHalfDiminished && number == 0) number = 7;
+  if (number >= 7) {
+    if (quality == kDiminished && !major_seventh) {
+      notes |= Bit(9);  // dim7
+    } else {
+      notes |= major_seventh ? Bit(11) : Bit(10);
+    }
+  }
+  if (sixth) notes |= Bit(9);
+  if (added_ninth) notes |= Bit(2);
+  if (number >= 9) notes |= Bit(2);
+  if (number == 11) notes |= Bit(5);
+  if (number == 13) {
+    notes |= Bit(9);
+    if (quality == kMinor) notes |= Bit(5);  // as the catalogue's m13
+  }
+  while (!rest.empty()) {
+    if (Take(rest, "sus4") || Take(rest, "sus")) {
+      notes = (notes & ~(Bit(3) | Bit(4))) | Bit(5);
+    } else if (Take(rest, "sus2")) {
+      notes = (notes & ~(Bit(3) | Bit(4))) | Bit(2);
+    } else if (Take(rest, "add9") || Take(rest, "add2")) {
+      notes |= Bit(2);
+    } else if (Take(rest, "add11") || Take(rest, "add4")) {
+      notes |= Bit(5);
+    } else if (Take(rest, "add13") || Take(rest, "add6")) {
+      notes |= Bit(9);
+    } else if (Take(rest, "b5")) {
+      notes = (notes & ~Bit(7)) | Bit(6);
+    } else if (Take(rest, "#5")) {
+      notes = (notes & ~Bit(7)) | Bit(8);
+    } else if (Take(rest, "b9")) {
+      notes = (notes & ~Bit(2)) | Bit(1);
+    } else if (Take(rest, "#9")) {
+      notes = (notes & ~Bit(2)) | Bit(3);
+    } else if (Take(rest, "#11")) {
+      notes = (notes & ~Bit(5)) | Bit(6);
+    } else if (Take(rest, "b13")) {
+      notes = (notes & ~Bit(9)) | Bit(8);
+    } else {
+      return false;
+    }
+  }
+  above = notes;
+  return true;
+}
+
+}  // namespace
+
 bool AccordDuNom(std::string_view nom, ChordPitches& chord) {
   // The longest beginning that names a note is the root: "Bbm" is B flat
-  // minor, "Dom7" C minor seventh in solfege.
-  constexpr std::size_t kLongestRoot = 8;  // "sol\xe2\x99\xaf": sol and ♯
+  // minor, "Dom7" C minor seventh in solfege, "fa di\xc3\xa8se m" F sharp
+  // minor; counted in bytes as typed, accents and words included.
+  constexpr std::size_t kLongestRoot = 16;
   for (std::size_t length = std::min(nom.size(), kLongestRoot); length > 0;
        --length) {
     char buffer[32];
     Spelled root;
     if (!OrthographeDuNom(NomSimple({nom.data(), length}, buffer), root))
       continue;
-    const std::string_view symbol(nom.data() + length, nom.size() - length);
+    std::string_view symbol(nom.data() + length, nom.size() - length);
+    while (symbol.starts_with(' ')) symbol.remove_prefix(1);
     chord.root = PitchOf(root);
+    // A bass note after a slash joins the chord's notes: "C/E", "D/F#".
+    unsigned bass = 0;
+    if (const std::size_t slash = symbol.rfind('/'); slash != symbol.npos) {
+      Spelled note;
+      char name[32];
+      // Not substr, whose bounds check calls into libstdc++.
+      const std::string_view after(symbol.data() + slash + 1,
+                                   symbol.size() - slash - 1);
+      if (OrthographeDuNom(NomSimple(after, name), note)) {
+        bass = 1u << PitchOf(note);
+        symbol = {symbol.data(), slash};
+      }
+    }
     for (std::size_t i = 0; i < std::size(kOtherSymbols); ++i) {
       for (std::string_view alias : kOtherSymbols[i].symbols) {
         if (!alias.empty() && alias == symbol) {
-          chord.pitches = PitchesOf(kAliasIntervals[i].intervals, chord.root);
+          chord.pitches =
+              PitchesOf(kAliasIntervals[i].intervals, chord.root) | bass;
           return true;
         }
       }
     }
     for (const Formula& formula : kFormulas) {
       if (formula.symbol == symbol) {
-        chord.pitches = PitchesOf(formula.steps, chord.root);
+        chord.pitches = PitchesOf(formula.steps, chord.root) | bass;
         return true;
       }
+    }
+    unsigned above = 0;
+    if (ReadSymbol(symbol, above)) {
+      chord.pitches = bass;
+      for (int n = 0; n < 12; ++n)
+        if (above & (1u << n)) chord.pitches |= 1u << ((chord.root + n) % 12);
+      return true;
     }
   }
   return false;

@@ -140,8 +140,53 @@ TEST(Spelling, ChordsAreReadAsMusiciansWriteThem) {
       {"G7", true, 7, bits({7, 11, 2, 5})},
       {"Ebmaj7", true, 3, bits({3, 7, 10, 2})},
       {"Caug", true, 0, bits({0, 4, 8})},
+      // The same chords as chord books and song sites write them, one line a
+      // spelling, grouped by chord.
+      {"Cmin7b5", true, 0, bits({0, 3, 6, 10})},
+      {"Cm7(b5)", true, 0, bits({0, 3, 6, 10})},
+      {"C\xc3\xb8", true, 0, bits({0, 3, 6, 10})},
+      {"C\xce\x94"
+       "7",
+       true, 0, bits({0, 4, 7, 11})},
+      {"CMaj7", true, 0, bits({0, 4, 7, 11})},
+      {"CMaj", true, 0, bits({0, 4, 7})},
+      {"CM6", true, 0, bits({0, 4, 7, 9})},
+      {"C69", true, 0, bits({0, 4, 7, 9, 2})},
+      {"C6/9", true, 0, bits({0, 4, 7, 9, 2})},
+      {"Cm69", true, 0, bits({0, 3, 7, 9, 2})},
+      {"Cmin9", true, 0, bits({0, 3, 7, 10, 2})},
+      {"C-9", true, 0, bits({0, 3, 7, 10, 2})},
+      {"Cmi7", true, 0, bits({0, 3, 7, 10})},
+      {"Cm7M", true, 0, bits({0, 3, 7, 11})},
+      {"CmMaj7", true, 0, bits({0, 3, 7, 11})},
+      {"Co7", true, 0, bits({0, 3, 6, 9})},
+      {"C7b9", true, 0, bits({0, 4, 7, 10, 1})},
+      {"C7#9", true, 0, bits({0, 4, 7, 10, 3})},
+      {"C7b5", true, 0, bits({0, 4, 6, 10})},
+      {"C7#5", true, 0, bits({0, 4, 8, 10})},
+      {"C7(#11)", true, 0, bits({0, 4, 7, 10, 6})},
+      {"C9b13", true, 0, bits({0, 4, 7, 10, 2, 8})},
+      {"C13", true, 0, bits({0, 4, 7, 10, 2, 9})},
+      {"C(add9)", true, 0, bits({0, 4, 7, 2})},
+      {"Csus", true, 0, bits({0, 5, 7})},
+      {"C7sus", true, 0, bits({0, 5, 7, 10})},
+      {"C7sus4", true, 0, bits({0, 5, 7, 10})},
+      // Roots in words and signs, the bass after a slash.
+      {"sol\xe2\x99\xaf"
+       "m",
+       true, 8, bits({8, 11, 3})},
+      {"fa di\xc3\xa8se m", true, 6, bits({6, 9, 1})},
+      {"sol diese", true, 8, bits({8, 0, 3})},
+      {"mi b\xc3\xa9mol 7", true, 3, bits({3, 7, 10, 1})},
+      {"la bemol", true, 8, bits({8, 0, 3})},
+      {"C/E", true, 0, bits({0, 4, 7})},
+      {"D/F#", true, 2, bits({2, 6, 9})},
+      {"Am/G", true, 9, bits({9, 0, 4, 7})},
+      {"Bb", true, 10, bits({10, 2, 5})},  // the root wraps at the octave
       {"H7", false, 0, 0},
       {"Cxyz", false, 0, 0},
+      {"C7b", false, 0, 0},
+      {"C/H", false, 0, 0},
   };
   for (const auto& c : cases) {
     ChordPitches chord{-1, 0};
