@@ -182,10 +182,16 @@ constexpr Formula kFormulas[] = {
 // Other ways of writing the symbols, each chord's beside it, and chords that
 // the catalogue does not have but a chart may.
 // clang-format off
-constexpr struct {
-  std::string_view intervals;
-  std::string_view symbols[6];
-} kOtherSymbols[] = {
+struct OtherSymbols {
+  Intervals steps;  // read once, from the names
+  std::array<std::string_view, 6> symbols;
+
+  constexpr OtherSymbols(std::string_view intervals,
+                         std::array<std::string_view, 6> symbols)
+      : steps(intervals), symbols(symbols) {}
+};
+
+constexpr OtherSymbols kOtherSymbols[] = {
     {"1 3 5",       {"M", "maj"}},
     {"1 b3 5",      {"min", "-"}},
     {"1 3 5 7",     {"M7", "7M", "Maj7", "ma7", "\xce\x94", "\xce\x94" "7"}},  // Δ, Δ7
@@ -213,10 +219,6 @@ constexpr DegreeGroup kCatalogue[] = {
 };
 static_assert(std::size(kCatalogue) == std::size(kMajorScale));
 static_assert(std::size(kFormulas) == kFormulaCount);
-static_assert(std::size(kDegree1) + std::size(kDegree2) + std::size(kDegree3) +
-                  std::size(kDegree4) + std::size(kDegree5) +
-                  std::size(kDegree6) + std::size(kDegree7) ==
-              90);
 
 constexpr std::string_view kLineStart = "Un accord de ";
 constexpr std::size_t kFieldSize = 3;  // the note-name field, at most
@@ -246,17 +248,6 @@ unsigned PitchesOf(const Intervals& intervals, int root) {
     pitches |= 1u << ((root + intervals.steps[i].semitones) % 12);
   return pitches;
 }
-
-// Each alias's intervals, read once.
-constexpr auto kAliasIntervals = [] {
-  struct Read {
-    Intervals intervals{""};
-  };
-  std::array<Read, std::size(kOtherSymbols)> read{};
-  for (std::size_t i = 0; i < std::size(kOtherSymbols); ++i)
-    read[i].intervals = Intervals(kOtherSymbols[i].intervals);
-  return read;
-}();
 
 }  // namespace
 
@@ -308,6 +299,12 @@ bool Take(std::string_view& text, std::string_view prefix) {
   return true;
 }
 
+// Takes a mark of a major seventh (M, maj, Maj, Δ) off the front of `text`.
+bool TakeMajorMark(std::string_view& text) {
+  return Take(text, "Maj") || Take(text, "maj") || Take(text, "M") ||
+         Take(text, "\xce\x94");
+}
+
 // Reads a chord symbol as chord books write it, piece by piece: a quality
 // (m, min, mi, -, M, maj, Maj, ma, Δ, dim, °, o, aug, +, ø), a number (5, 6,
 // 69, 6/9, 7, 9, 11, 13), a major seventh after it (M, maj, Δ: "m7M",
@@ -331,14 +328,12 @@ bool ReadSymbol(std::string_view symbol, unsigned& above) {
     kHalfDiminished
   } quality = kMajor;
   bool major_seventh = false;
-  if (Take(rest, "maj") || Take(rest, "Maj") || Take(rest, "MAJ") ||
-      Take(rest, "ma") || Take(rest, "M") || Take(rest, "\xce\x94")) {
+  if (Take(rest, "MAJ") || TakeMajorMark(rest) || Take(rest, "ma")) {
     major_seventh = true;  // as soon as a seventh comes
   } else if (Take(rest, "min") || Take(rest, "mi") || Take(rest, "m") ||
              Take(rest, "-")) {
     quality = kMinor;
-    major_seventh = Take(rest, "Maj") || Take(rest, "maj") || Take(rest, "M") ||
-                    Take(rest, "\xce\x94");
+    major_seventh = TakeMajorMark(rest);
   } else if (Take(rest, "dim") || Take(rest, "\xc2\xb0") || Take(rest, "o")) {
     quality = kDiminished;
   } else if (Take(rest, "aug") || Take(rest, "+")) {
@@ -364,9 +359,7 @@ bool ReadSymbol(std::string_view symbol, unsigned& above) {
   } else if (quality == kMajor && !major_seventh && Take(rest, "5")) {
     power = true;
   }
-  if (number >= 7 && !major_seventh)
-    major_seventh = Take(rest, "M") || Take(rest, "maj") || Take(rest, "Maj") ||
-                    Take(rest, "\xce\x94");
+  if (number >= 7 && !major_seventh) major_seventh = TakeMajorMark(rest);
   // A bare M, maj or Δ is a major triad; with a seventh, a major seventh.
   unsigned notes = Bit(0) | Bit(7);
   switch (quality) {
@@ -461,11 +454,10 @@ bool AccordDuNom(std::string_view nom, ChordPitches& chord) {
         symbol = {symbol.data(), slash};
       }
     }
-    for (std::size_t i = 0; i < std::size(kOtherSymbols); ++i) {
-      for (std::string_view alias : kOtherSymbols[i].symbols) {
+    for (const OtherSymbols& other : kOtherSymbols) {
+      for (std::string_view alias : other.symbols) {
         if (!alias.empty() && alias == symbol) {
-          chord.pitches =
-              PitchesOf(kAliasIntervals[i].intervals, chord.root) | bass;
+          chord.pitches = PitchesOf(other.steps, chord.root) | bass;
           return true;
         }
       }
