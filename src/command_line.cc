@@ -129,15 +129,15 @@ std::int32_t Choice(std::string_view argument, std::int32_t count,
   return plain.empty() ? 0 : by_name(plain);
 }
 
-// Where the chords of --trouver are read: one place, grown as needed, that
-// the next parse reuses.
-ChordPitches* RoomForChords(int count) {
-  static ChordPitches* room = nullptr;
+// Where the chords of --trouver and --transposer are read: one place, grown
+// as needed, that the next parse reuses.
+Chord* RoomForChords(int count) {
+  static Chord* room = nullptr;
   static int size = 0;
   if (count > size) {
-    void* grown = std::realloc(room, count * sizeof(ChordPitches));
+    void* grown = std::realloc(room, count * sizeof(Chord));
     if (!grown) return nullptr;
-    room = static_cast<ChordPitches*>(grown);
+    room = static_cast<Chord*>(grown);
     size = count;
   }
   return room;
@@ -148,6 +148,46 @@ Request Refuse(Misuse misuse, const char* argument, int count = 0) {
           .misuse = misuse,
           .argument = argument,
           .count = count};
+}
+
+// Reads the `count` chords of a chart, once, into the room for them; a
+// "--solfege" among those of --trouver asks for solfege names.
+Request ReadChords(Action action, int count, const char* const chords[],
+                   bool solfege) {
+  Chord* room = RoomForChords(count);
+  if (!room) return {.action = Action::kNoMemory};
+  int read = 0;
+  for (int i = 0; i < count; ++i) {
+    if (action == Action::kFind && std::string_view(chords[i]) == "--solfege") {
+      solfege = true;
+      continue;
+    }
+    if (!AccordDuNom(chords[i], room[read++]))
+      return Refuse(Misuse::kChord, chords[i]);
+  }
+  if (read == 0) return Refuse(Misuse::kFindWithMore, nullptr);
+  return {.action = action,
+          .solfege = solfege,
+          .chords = room,
+          .chord_count = static_cast<std::size_t>(read)};
+}
+
+// An interval of --transposer: "+2", "-11", "+0"; its sign is required.
+bool SignedInterval(std::string_view argument, int& semitones) {
+  if (argument.size() < 2 || (argument[0] != '+' && argument[0] != '-'))
+    return false;
+  const long value = Number({argument.data() + 1, argument.size() - 1}, 11);
+  if (value < 0 || value > 11) return false;
+  semitones = static_cast<int>(argument[0] == '-' ? -value : value);
+  return true;
+}
+
+// A note's name (not a number), 1 to 12; 0 for none.
+std::int32_t NamedNote(std::string_view argument) {
+  if (argument.empty() || Number(argument, SI) >= 0) return 0;
+  char buffer[32];
+  const std::string_view plain = NomSimple(argument, buffer);
+  return plain.empty() ? 0 : NoteDuNom(plain);
 }
 
 // The line on stderr for a refused command line.
@@ -179,6 +219,16 @@ void Explain(const Request& request) {
     case Misuse::kFindWithMore:
       return console::Complain(
           "--trouver va seul, suivi d'un accord au moins (voir gammalune "
+          "--help)");
+    case Misuse::kTransposition:
+      if (request.argument)
+        return console::Complain(
+            "--transposer : %s n'est ni un nombre de -11 a +11 avec son signe "
+            "(+2, -3) ni deux notes (do re)",
+            argument);
+      return console::Complain(
+          "--transposer va seul, suivi d'un nombre avec son signe (+2, -3) ou "
+          "de deux notes (do re), puis d'un accord au moins (voir gammalune "
           "--help)");
     case Misuse::kChord:
       return console::Complain(
@@ -278,18 +328,29 @@ Request ParseArguments(int argc, const char* const argv[]) {
         return {.action = Action::kHelp};
       if (argument == "--version") return {.action = Action::kVersion};
       if (argument == "--trouver") {
-        if (views || solfege || count || i + 1 == argc)
+        if (views || count || i + 1 == argc)
           return Refuse(Misuse::kFindWithMore, nullptr);
-        // Each chord read once, here, into the request.
-        const int count = argc - i - 1;
-        ChordPitches* chords = RoomForChords(count);
-        if (!chords) return {.action = Action::kNoMemory};
-        for (int chord = 0; chord < count; ++chord)
-          if (!AccordDuNom(argv[i + 1 + chord], chords[chord]))
-            return Refuse(Misuse::kChord, argv[i + 1 + chord]);
-        return {.action = Action::kFind,
-                .chords = chords,
-                .chord_count = static_cast<std::size_t>(count)};
+        return ReadChords(Action::kFind, argc - i - 1, argv + i + 1, solfege);
+      }
+      if (argument == "--transposer") {
+        if (views || solfege || count || i + 1 == argc)
+          return Refuse(Misuse::kTransposition, nullptr);
+        // An interval with its sign ("+2", "-3"), or two notes ("do re").
+        int semitones = 0;
+        int taken = 1;
+        if (!SignedInterval(argv[i + 1], semitones)) {
+          const std::int32_t from = NamedNote(argv[i + 1]);
+          const std::int32_t to = i + 2 < argc ? NamedNote(argv[i + 2]) : 0;
+          if (!from || !to) return Refuse(Misuse::kTransposition, argv[i + 1]);
+          semitones = (to - from + 12) % 12;
+          taken = 2;
+        }
+        if (i + taken + 1 >= argc)
+          return Refuse(Misuse::kTransposition, nullptr);
+        Request request = ReadChords(Action::kTranspose, argc - i - taken - 1,
+                                     argv + i + taken + 1, false);
+        request.transposition = semitones;
+        return request;
       }
       if (argument == "--midi") {
         if (i + 1 == argc) return Refuse(Misuse::kArgumentCount, nullptr, 0);
@@ -387,11 +448,15 @@ int Answer(const Request& request) {
       }
       break;
     case Action::kFind: {
-      const bool found =
-          WriteScalesHolding({request.chords, request.chord_count});
+      const bool found = WriteScalesHolding(
+          {request.chords, request.chord_count}, request.solfege);
       console::Flush();
       return found ? kSuccess : kNoScaleFound;
     }
+    case Action::kTranspose:
+      WriteTransposed({request.chords, request.chord_count},
+                      request.transposition);
+      break;
     case Action::kNoMemory:
       console::Complain("memoire epuisee");
       return kInputOutputError;

@@ -15,10 +15,11 @@ enum class Action {
   kDialogue,
   kReport,
   kFind,
+  kTranspose,
   kHelp,
   kVersion,
   kMisuse,
-  kNoMemory,  // no room for the chords of --trouver
+  kNoMemory,  // no room for the chords of --trouver or --transposer
 };
 
 // What is wrong with a command line that Answer refuses.
@@ -28,11 +29,12 @@ enum class Misuse {
   kArgumentCount,
   kKey,
   kMode,
-  kNotAlone,      // --json or --midi with another view
-  kSolfegeAlone,  // --solfege with no text view
-  kFindWithMore,  // --trouver with a view, or with no chord
-  kChord,         // a chord that cannot be read
-  kNoChords,      // --degres or --accords on a scale of five or six notes
+  kNotAlone,       // --json or --midi with another view
+  kSolfegeAlone,   // --solfege with no text view
+  kFindWithMore,   // --trouver with a view, or with no chord
+  kTransposition,  // --transposer without its interval, or with no chord
+  kChord,          // a chord that cannot be read
+  kNoChords,       // --degres or --accords on a scale of five or six notes
 };
 
 struct Request {
@@ -43,16 +45,17 @@ struct Request {
   const char* argument = nullptr;  // kMisuse: the argument at fault
   int count = 0;       // kMisuse: how many arguments came, or the scale's notes
   unsigned views = 0;  // kReport: the scale views (views.h)
-  bool solfege = false;  // kReport: solfege names in the views
+  bool solfege = false;  // kReport, kFind: solfege names in the answer
   Spelled tonic = {};    // kReport with views: as typed, or chosen for a number
-  const ChordPitches* chords = nullptr;  // kFind: the chords, as read
+  const Chord* chords = nullptr;  // kFind, kTranspose: the chords, as read
   std::size_t chord_count = 0;
+  int transposition = 0;            // kTranspose: semitones, -11 to 11
   const char* midi_path = nullptr;  // kReport with --midi: the file, or "-"
 };
 
 // What the arguments after the program's name ask for. The chords of
-// --trouver are read here, once, into a place of the command line's that
-// lasts until the next call.
+// --trouver and --transposer are read here, once, into a place of the command
+// line's that lasts until the next call.
 Request ParseArguments(int argc, const char* const argv[]);
 
 // Carries out a request other than the dialogue, through the console layer

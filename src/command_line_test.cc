@@ -418,87 +418,140 @@ TEST(CommandLine, NamesAsMusiciansWriteThem) {
 }
 
 // Scales found from their chords, worked out by hand from the catalogue.
-TEST(CommandLine, FindsTheScalesThatHoldTheChords) {
-  const std::string c_major_by_key =  // C G Am F, in the menus' order
-      "C majeur : I V vi IV\n"
-      "D dorien : bVII IV v bIII\n"
-      "E phrygien : bVI bIII iv bII\n"
-      "F lydien : V II iii I\n"
-      "G mixolydien : IV I ii bVII\n"
-      "A mineur : bIII bVII i bVI\n"
-      "B locrien : bII bVI bvii bV\n";
-  const std::string none =
-      "Aucune gamme des menus ne contient tous ces accords.\n";
+TEST(CommandLine, FindsTheLikelyKeyOfAChartFirst) {
+  // The first line of each answer (status 0): the likely key, then the
+  // numeral of each chord as typed.
   const struct {
-    Args chords;
+    Args chart;
+    const char* first;
+  } charts[] = {
+      {{"Dm7", "G7", "Cmaj7"}, "C majeur : ii7 V7 Imaj7"},
+      {{"C", "G", "Am", "F"}, "C majeur : I V vi IV"},
+      {{"Cmaj7", "Am7", "Dm7", "G7"}, "C majeur : Imaj7 vi7 ii7 V7"},
+      {{"C/E", "Dm7", "G7", "C"}, "C majeur : I/3 ii7 V7 I"},
+      {{"Am", "E7", "Am"}, "A mineur harmonique : i V7 i"},
+      {{"Am", "Dm", "E7", "Am"}, "A mineur harmonique : i iv V7 i"},
+      {{"Bm7b5", "E7", "Am"},
+       "A mineur harmonique : ii\xc3\xb8"
+       "7 V7 i"},
+      {{"Cm", "Bdim7", "Cm"},
+       "C mineur harmonique : i vii\xf8"
+       "7 i"},
+      {{"Dm", "G", "Dm"}, "D dorien : i IV i"},
+      {{"Em", "F", "Em"}, "E phrygien : i bII i"},
+      {{"E", "F", "E"}, "E phrygien dominant : I bII I"},
+      {{"F", "G", "Am"}, "A mineur : bVI bVII i"},
+      {{"D", "C", "G", "D"}, "D mixolydien : I bVII IV I"},
+      {{"C", "D7", "G"}, "G majeur : IV V7 I"},
+      {{"C", "Fm", "C"}, "C mixolydien b6 : I iv I"},
+      {{"Fadd9", "G9", "C"}, "C majeur : IVadd9 V9 I"},
+      {{"Am", "Am/G", "F", "C/E", "Am"}, "A mineur : i i/b7 bVI bIII/3 i"},
+      {{"Am", "Adim", "C", "Am"}, "A blues : i i\xf8 bIII i"},
+      // The two chords of the catalogue that lie outside their major key.
+      {{"G9b13"}, "G mixolydien b6 : I9b13"},
+      {{"Am13", "D"}, "G majeur : ii13 V"},
+      // Spelled as the chords spell them, and in solfege when typed so.
+      {{"Eb", "Ab", "Bb"}, "Eb majeur : I IV V"},
+      {{"D#", "G#", "A#"}, "D# majeur : I IV V"},
+      {{"lam", "mi7", "lam"}, "la mineur harmonique : i V7 i"},
+      {{"--solfege", "Am", "E7", "Am"}, "la mineur harmonique : i V7 i"},
+      {{"r\xc3\xa9m", "sol", "r\xc3\xa9m"}, "r\x82 dorien : i IV i"},
+      {{"C", "G", "Am", "fa di\xc3\xa8se\xc2\xb0"},
+       "G majeur : IV I ii vii\xf8"},
+  };
+  for (const auto& c : charts) {
+    Args args = {"--trouver"};
+    args.insert(args.end(), c.chart.begin(), c.chart.end());
+    const Outcome run = RunCommand(args);
+    const std::string name = ::testing::PrintToString(c.chart);
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), c.first) << name;
+    EXPECT_EQ(run.err, "") << name;
+    EXPECT_EQ(run.status, 0) << name;
+  }
+}
+
+TEST(CommandLine, AnswersAChartWholeWithTheModesOfOneSetOfNotesTogether) {
+  const struct {
+    const char* chart;
     std::string out;
     int status;
-  } cases[] = {
-      {{"C", "G", "Am", "F"}, c_major_by_key, 0},
-      // The scales on the first chord's root first.
-      {{"Am", "F", "C", "G"},
-       "A mineur : i bVI bIII bVII\n"
-       "C majeur : vi IV I V\n"
-       "D dorien : v bIII bVII IV\n"
-       "E phrygien : iv bII bVI bIII\n"
-       "F lydien : iii I V II\n"
-       "G mixolydien : ii bVII IV I\n"
-       "B locrien : bvii bV bII bVI\n",
+  } answers[] = {
+      {"Dm7 G7 Cmaj7",
+       "C majeur : ii7 V7 Imaj7\n"
+       "  aussi : D dorien, E phrygien, F lydien, G mixolydien, A mineur, "
+       "B locrien\n",
        0},
-      // Held by one parent key only, C major: F major has no E minor, G
-      // major no D minor.
-      {{"C", "Dm", "Em"},
-       "C majeur : I ii iii\n"
-       "D dorien : bVII i ii\n"
-       "E phrygien : bVI bvii i\n"
-       "F lydien : V vi vii\n"
-       "G mixolydien : IV v vi\n"
-       "A mineur : bIII iv v\n"
-       "B locrien : bII biii iv\n",
+      {"Am E7 Am",
+       "A mineur harmonique : i V7 i\n"
+       "  aussi : B locrien 6, C ionien augment\x82, D dorien #4, E phrygien "
+       "dominant, F lydien #2, G# ultralocrien\n"
+       "A mineur m\x82lodique : i V7 i\n"
+       "  aussi : B dorien b2, C lydien augment\x82, D lydien dominant, E "
+       "mixolydien b6, F# locrien #2, G# alt\x82r\x82\n",
        0},
-      // Other spellings of the same chords: solfege, aliases, flats.
-      {{"do", "sol", "lam", "fa"}, c_major_by_key, 0},
-      {{"C", "G", "Amin", "F"}, c_major_by_key, 0},
-      {{"C", "G", "A-", "F"}, c_major_by_key, 0},
-      {{"CM", "Gmaj", "Am", "FM"}, c_major_by_key, 0},
-      {{"B#", "G", "Am", "E#"}, c_major_by_key, 0},
-      // As chord books write them: a bass after a slash, a root in words.
-      {{"C/E", "G/B", "Am", "F/C"}, c_major_by_key, 0},
-      {{"do", "sol", "la-", "fa di\xc3\xa8se m"}, none, 3},
-      // Fadd9 lies on degrees I, IV and V of a major key: of C's alone.
-      {{"C", "G", "A-", "F(add9)"}, c_major_by_key, 0},
-      // Seventh chords and their symbols.
-      {{"Cmaj7", "Bm7b5"},
-       "C majeur : I vii\xf8\n"
-       "D dorien : bVII vi\xf8\n"
-       "E phrygien : bVI v\xf8\n"
-       "F lydien : V #iv\xf8\n"
-       "G mixolydien : IV iii\xf8\n"
-       "A mineur : bIII ii\xf8\n"
-       "B locrien : bII i\xf8\n",
-       0},
-      {{"C", "Db"}, none, 3},  // a semitone apart: no major key
-      {{"Caug"}, none, 3},     // no augmented triad in any report
-      {{"Cdim7"}, none, 3},    // nor a diminished seventh
+      // None holds them all: the nearest, the chords outside in brackets.
+      {"C Ab Bb C",
+       "Aucune gamme ne contient tous ces accords ; les plus proches :\n"
+       "C mixolydien : I [Ab] bVII I\n"
+       "  aussi : D mineur, E locrien, F majeur, G dorien, A phrygien, Bb "
+       "lydien\n"
+       "C mixolydien b6 : I [Ab] bVII I\n"
+       "  aussi : D locrien #2, E alt\x82r\x82, F mineur m\x82lodique, G "
+       "dorien b2, Ab lydien augment\x82, Bb lydien dominant\n"
+       "C majeur : I [Ab] [Bb] I\n"
+       "  aussi : D dorien, E phrygien, F lydien, G mixolydien, A mineur, "
+       "B locrien\n",
+       3},
+      {"C7 F7 G7",
+       "Aucune gamme ne contient tous ces accords ; les plus proches :\n"
+       "C mineur m\x82lodique : [C7] IV7 V7\n"
+       "  aussi : D dorien b2, Eb lydien augment\x82, F lydien dominant, G "
+       "mixolydien b6, A locrien #2, B alt\x82r\x82\n"
+       "G mineur : [C7] bVII7 [G7]\n"
+       "  aussi : A locrien, Bb majeur, C dorien, D phrygien, Eb lydien, F "
+       "mixolydien\n"
+       "C majeur : [C7] [F7] V7\n"
+       "  aussi : D dorien, E phrygien, F lydien, G mixolydien, A mineur, "
+       "B locrien\n",
+       3},
+      // Am13 holds F#: F major's notes do not hold it.
+      {"Am13 F",
+       "Aucune gamme ne contient tous ces accords ; les plus proches :\n"
+       "F majeur : [Am13] I\n"
+       "  aussi : G dorien, A phrygien, Bb lydien, C mixolydien, D mineur, "
+       "E locrien\n"
+       "A mineur : [Am13] bVI\n"
+       "  aussi : B locrien, C majeur, D dorien, E phrygien, F lydien, G "
+       "mixolydien\n"
+       "G majeur : ii13 [F]\n"
+       "  aussi : A dorien, B phrygien, C lydien, D mixolydien, E mineur, "
+       "F# locrien\n",
+       3},
+      // Eight notes: no scale holds even one.
+      {"C7b9#9#11b13", "Aucune gamme ne contient tous ces accords.\n", 3},
   };
-  for (const auto& c : cases) {
+  for (const auto& a : answers) {
     Args args = {"--trouver"};
-    args.insert(args.end(), c.chords.begin(), c.chords.end());
+    for (const std::string& word : Words(a.chart)) args.push_back(word);
     const Outcome run = RunCommand(args);
-    const std::string name = ::testing::PrintToString(c.chords);
-    EXPECT_EQ(run.out, c.out) << name;
-    EXPECT_EQ(run.err, "") << name;
-    EXPECT_EQ(run.status, c.status) << name;
+    EXPECT_EQ(run.out, a.out) << a.chart;
+    EXPECT_EQ(run.err, "") << a.chart;
+    EXPECT_EQ(run.status, a.status) << a.chart;
   }
+}
+
+TEST(CommandLine, FindsTheScalesThatHoldTheChords) {
   // The same chords under their other symbols find the same scales.
   const struct {
     Args chords, same_as;
   } aliases[] = {
-      {{"CM7"}, {"Cmaj7"}},       {{"C7M"}, {"Cmaj7"}},
+      {{"CM7"}, {"Cmaj7"}},
+      {{"C7M"}, {"Cmaj7"}},
       {{"B\xc3\xb8"}, {"Bm7b5"}},  // Bø
       {{"B\xc2\xb0"}, {"Bdim"}},   // B°
-      {{"Csus"}, {"Csus4"}},      {{"F#", "C#"}, {"Gb", "Db"}},
-      {{"r\xc3\xa9m7"}, {"Dm7"}},  // rém7
+      {{"C-7"}, {"Cmin7"}},
+      {{"C\xce\x94"}, {"Cmaj7"}},               // CΔ
+      {{"r\xc3\xa9m7"}, {"--solfege", "Dm7"}},  // rém7
   };
   for (const auto& a : aliases) {
     Args one = {"--trouver"}, other = {"--trouver"};

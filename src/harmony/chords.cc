@@ -305,11 +305,35 @@ bool TakeMajorMark(std::string_view& text) {
          Take(text, "\xce\x94");
 }
 
-// Reads a chord symbol as chord books write it, piece by piece: a quality
-// (m, min, mi, -, M, maj, Maj, ma, Δ, dim, °, o, aug, +, ø), a number (5, 6,
-// 69, 6/9, 7, 9, 11, 13), a major seventh after it (M, maj, Δ: "m7M",
-// "mMaj7"), then suspensions, additions and alterations (sus, sus2, sus4,
-// add2, add9, add11, add13, b5, #5, b9, #9, #11, b13), with or without
+// A chord's quality, as the first mark of its symbol gives it.
+enum class Quality {
+  kMajor,      // no mark
+  kMajorMark,  // M, maj, Maj, MAJ, ma or Δ: a major triad, a major seventh
+  kMinor,
+  kDiminished,
+  kAugmented,
+  kHalfDiminished,
+};
+
+// Takes the quality mark (m, min, mi, -, M, maj, Maj, ma, Δ, dim, °, o, aug,
+// +, ø) off the front of `symbol`.
+Quality TakeQuality(std::string_view& symbol) {
+  if (Take(symbol, "MAJ") || TakeMajorMark(symbol) || Take(symbol, "ma"))
+    return Quality::kMajorMark;
+  if (Take(symbol, "min") || Take(symbol, "mi") || Take(symbol, "m") ||
+      Take(symbol, "-"))
+    return Quality::kMinor;
+  if (Take(symbol, "dim") || Take(symbol, "\xc2\xb0") || Take(symbol, "o"))
+    return Quality::kDiminished;
+  if (Take(symbol, "aug") || Take(symbol, "+")) return Quality::kAugmented;
+  if (Take(symbol, "\xc3\xb8")) return Quality::kHalfDiminished;
+  return Quality::kMajor;
+}
+
+// Reads a chord symbol as chord books write it, piece by piece: a quality, a
+// number (5, 6, 69, 6/9, 7, 9, 11, 13), a major seventh after it (M, maj, Δ:
+// "m7M", "mMaj7"), then suspensions, additions and alterations (sus, sus2,
+// sus4, add2, add9, add11, add13, b5, #5, b9, #9, #11, b13), with or without
 // parentheses. The notes above the root, as a set; false for anything else.
 bool ReadSymbol(std::string_view symbol, unsigned& above) {
   char plain[32];
@@ -320,26 +344,13 @@ bool ReadSymbol(std::string_view symbol, unsigned& above) {
     plain[size++] = c;
   }
   std::string_view rest(plain, size);
-  enum {
-    kMajor,
-    kMinor,
-    kDiminished,
-    kAugmented,
-    kHalfDiminished
-  } quality = kMajor;
+  Quality quality = TakeQuality(rest);
   bool major_seventh = false;
-  if (Take(rest, "MAJ") || TakeMajorMark(rest) || Take(rest, "ma")) {
+  if (quality == Quality::kMajorMark) {
+    quality = Quality::kMajor;
     major_seventh = true;  // as soon as a seventh comes
-  } else if (Take(rest, "min") || Take(rest, "mi") || Take(rest, "m") ||
-             Take(rest, "-")) {
-    quality = kMinor;
+  } else if (quality == Quality::kMinor) {
     major_seventh = TakeMajorMark(rest);
-  } else if (Take(rest, "dim") || Take(rest, "\xc2\xb0") || Take(rest, "o")) {
-    quality = kDiminished;
-  } else if (Take(rest, "aug") || Take(rest, "+")) {
-    quality = kAugmented;
-  } else if (Take(rest, "\xc3\xb8")) {
-    quality = kHalfDiminished;
   }
   int number = 0;  // 0: a triad
   bool sixth = false, power = false;
@@ -356,31 +367,32 @@ bool ReadSymbol(std::string_view symbol, unsigned& above) {
     number = 7;
   } else if (Take(rest, "6")) {
     sixth = true;
-  } else if (quality == kMajor && !major_seventh && Take(rest, "5")) {
+  } else if (quality == Quality::kMajor && !major_seventh && Take(rest, "5")) {
     power = true;
   }
   if (number >= 7 && !major_seventh) major_seventh = TakeMajorMark(rest);
   // A bare M, maj or Δ is a major triad; with a seventh, a major seventh.
   unsigned notes = Bit(0) | Bit(7);
   switch (quality) {
-    case kMajor:
+    case Quality::kMajor:
+    case Quality::kMajorMark:
       notes |= Bit(4);
       break;
-    case kMinor:
+    case Quality::kMinor:
       notes |= Bit(3);
       break;
-    case kDiminished:
-    case kHalfDiminished:
+    case Quality::kDiminished:
+    case Quality::kHalfDiminished:
       notes = Bit(0) | Bit(3) | Bit(6);
       break;
-    case kAugmented:
+    case Quality::kAugmented:
       notes = Bit(0) | Bit(4) | Bit(8);
       break;
   }
   if (power) notes = Bit(0) | Bit(7);
-  if (quality == kHalfDiminished && number == 0) number = 7;
+  if (quality == Quality::kHalfDiminished && number == 0) number = 7;
   if (number >= 7) {
-    if (quality == kDiminished && !major_seventh) {
+    if (quality == Quality::kDiminished && !major_seventh) {
       notes |= Bit(9);  // dim7
     } else {
       notes |= major_seventh ? Bit(11) : Bit(10);
@@ -392,7 +404,7 @@ bool ReadSymbol(std::string_view symbol, unsigned& above) {
   if (number == 11) notes |= Bit(5);
   if (number == 13) {
     notes |= Bit(9);
-    if (quality == kMinor) notes |= Bit(5);  // as the catalogue's m13
+    if (quality == Quality::kMinor) notes |= Bit(5);  // as the catalogue's m13
   }
   while (!rest.empty()) {
     if (Take(rest, "sus4") || Take(rest, "sus")) {
@@ -425,9 +437,30 @@ bool ReadSymbol(std::string_view symbol, unsigned& above) {
   return true;
 }
 
+// The notes above the root of a symbol (the part after the root, before a
+// bass): an exact alias, a symbol of the catalogue, or one read piece by
+// piece.
+bool SymbolAbove(std::string_view symbol, unsigned& above) {
+  for (const OtherSymbols& other : kOtherSymbols) {
+    for (std::string_view alias : other.symbols) {
+      if (!alias.empty() && alias == symbol) {
+        above = PitchesOf(other.steps, 0);
+        return true;
+      }
+    }
+  }
+  for (const Formula& formula : kFormulas) {
+    if (formula.symbol == symbol) {
+      above = PitchesOf(formula.steps, 0);
+      return true;
+    }
+  }
+  return ReadSymbol(symbol, above);
+}
+
 }  // namespace
 
-bool AccordDuNom(std::string_view nom, ChordPitches& chord) {
+bool AccordDuNom(std::string_view nom, Chord& chord) {
   // The longest beginning that names a note is the root: "Bbm" is B flat
   // minor, "Dom7" C minor seventh in solfege, "fa di\xc3\xa8se m" F sharp
   // minor; counted in bytes as typed, accents and words included.
@@ -435,58 +468,135 @@ bool AccordDuNom(std::string_view nom, ChordPitches& chord) {
   for (std::size_t length = std::min(nom.size(), kLongestRoot); length > 0;
        --length) {
     char buffer[32];
+    const std::string_view root_name = NomSimple({nom.data(), length}, buffer);
     Spelled root;
-    if (!OrthographeDuNom(NomSimple({nom.data(), length}, buffer), root))
-      continue;
+    if (!OrthographeDuNom(root_name, root)) continue;
     std::string_view symbol(nom.data() + length, nom.size() - length);
     while (symbol.starts_with(' ')) symbol.remove_prefix(1);
-    chord.root = PitchOf(root);
     // A bass note after a slash joins the chord's notes: "C/E", "D/F#".
-    unsigned bass = 0;
+    bool has_bass = false;
+    Spelled bass;
     if (const std::size_t slash = symbol.rfind('/'); slash != symbol.npos) {
-      Spelled note;
       char name[32];
       // Not substr, whose bounds check calls into libstdc++.
       const std::string_view after(symbol.data() + slash + 1,
                                    symbol.size() - slash - 1);
-      if (OrthographeDuNom(NomSimple(after, name), note)) {
-        bass = 1u << PitchOf(note);
+      if (OrthographeDuNom(NomSimple(after, name), bass)) {
+        has_bass = true;
         symbol = {symbol.data(), slash};
       }
     }
-    for (const OtherSymbols& other : kOtherSymbols) {
-      for (std::string_view alias : other.symbols) {
-        if (!alias.empty() && alias == symbol) {
-          chord.pitches = PitchesOf(other.steps, chord.root) | bass;
-          return true;
-        }
-      }
-    }
-    for (const Formula& formula : kFormulas) {
-      if (formula.symbol == symbol) {
-        chord.pitches = PitchesOf(formula.steps, chord.root) | bass;
-        return true;
-      }
-    }
     unsigned above = 0;
-    if (ReadSymbol(symbol, above)) {
-      chord.pitches = bass;
-      for (int n = 0; n < 12; ++n)
-        if (above & (1u << n)) chord.pitches |= 1u << ((chord.root + n) % 12);
-      return true;
-    }
+    if (!SymbolAbove(symbol, above)) continue;
+    chord = {.root = PitchOf(root),
+             .pitches = 0,
+             .above = above,
+             .root_name = root,
+             .solfege = EnSolfege(root_name),
+             .text = nom,
+             .root_size = length,
+             .symbol = symbol,
+             .has_bass = has_bass,
+             .bass = bass};
+    for (int n = 0; n < 12; ++n)
+      if (above & (1u << n)) chord.pitches |= 1u << ((chord.root + n) % 12);
+    if (has_bass) chord.pitches |= 1u << PitchOf(bass);
+    return true;
   }
   return false;
 }
 
-bool RapportContient(std::int32_t tonalite, std::int32_t mode,
-                     ChordPitches chord) {
-  const int parent = (TonaliteMajeureParente(tonalite, mode) - DO) % 12;
-  for (int group = 0; group < kGroups; ++group) {
-    const int root = (parent + kMajorScale[group]) % 12;
-    if (root != chord.root) continue;
-    for (std::string_view text : kCatalogue[group].suffixes)
-      if (PitchesOf(FormuleDe(text).steps, root) == chord.pitches) return true;
+namespace {
+
+constexpr unsigned SetOf(std::string_view intervals) {
+  const Intervals steps(intervals);
+  unsigned set = 0;
+  for (int i = 0; i < steps.count; ++i) set |= Bit(steps.steps[i].semitones);
+  return set;
+}
+
+// The qualities a numeral gives in place of the symbol: the triads' and the
+// seventh chords' (0xF8 is "°" in the report's own form).
+// clang-format off
+constexpr struct {
+  unsigned above;
+  std::string_view quality;
+} kNumeralQualities[] = {
+    {SetOf("1 3 5"),        ""},
+    {SetOf("1 b3 5"),       ""},
+    {SetOf("1 b3 b5"),      "\xf8"},
+    {SetOf("1 3 #5"),       "+"},
+    {SetOf("1 3 5 7"),      "maj7"},
+    {SetOf("1 3 5 b7"),     "7"},
+    {SetOf("1 b3 5 b7"),    "7"},
+    {SetOf("1 b3 b5 b7"),   "\xc3\xb8" "7"},  // ø7
+    {SetOf("1 b3 b5 bb7"),  "\xf8" "7"},
+    {SetOf("1 b3 5 7"),     "maj7"},
+    {SetOf("1 3 #5 7"),     "+maj7"},
+    {SetOf("1 3 #5 b7"),    "+7"},
+};
+
+constexpr std::string_view kRoman[2][7] = {
+    {"I", "II", "III", "IV", "V", "VI", "VII"},
+    {"i", "ii", "iii", "iv", "v", "vi", "vii"},
+};
+// clang-format on
+
+constexpr std::string_view kAccidentalSigns[5] = {"bb", "b", "", "#", "##"};
+
+int Modulo(int value, int base) { return ((value % base) + base) % base; }
+
+}  // namespace
+
+Numeral ChiffreDeLAccord(const Scale& scale, const Chord& chord) {
+  Numeral numeral;
+  const int index = DegreDeLaHauteur(scale, chord.root);
+  const int number = scale.numbers[index];
+  numeral.accidental =
+      kAccidentalSigns[scale.semitones[index] - kMajorScale[number - 1] + 2];
+  const bool minor = !(chord.above & Bit(4)) && (chord.above & Bit(3));
+  numeral.degree = kRoman[minor][number - 1];
+  bool named = false;
+  for (const auto& quality : kNumeralQualities) {
+    if (quality.above == chord.above) {
+      numeral.quality = quality.quality;
+      named = true;
+    }
   }
-  return false;
+  if (!named) {
+    // The rest of the symbol as typed, after a mark that the case or a sign
+    // of the numeral already gives.
+    std::string_view rest = chord.symbol;
+    switch (TakeQuality(rest)) {
+      case Quality::kMajor:
+      case Quality::kMajorMark:
+        rest = chord.symbol;
+        break;
+      case Quality::kMinor:
+        break;
+      case Quality::kDiminished:
+        numeral.quality = "\xf8";
+        break;
+      case Quality::kAugmented:
+        numeral.quality = "+";
+        break;
+      case Quality::kHalfDiminished:
+        numeral.quality = "\xc3\xb8";
+        break;
+    }
+    numeral.rest = rest;
+  }
+  if (chord.has_bass) {
+    const int letters = Modulo(chord.bass.letter - chord.root_name.letter, 7);
+    const int semitones = Modulo(PitchOf(chord.bass) - chord.root, 12);
+    int alteration = 0;
+    if (!(chord.above & Bit(semitones))) {
+      alteration = semitones - kMajorScale[letters];
+      if (alteration > 5) alteration -= 12;
+      if (alteration < -6) alteration += 12;
+      if (alteration < -2 || alteration > 2) alteration = 0;
+    }
+    numeral.bass = NomDeLIntervalle(letters + 1, alteration);
+  }
+  return numeral;
 }

@@ -49,20 +49,45 @@ std::span<const Formula, kFormulaCount> LesFormules();
 // `notes`; returns how many (at most 7).
 int NotesDeLaFormule(const Formula& formula, Spelled root, Spelled (&notes)[7]);
 
-// A chord by its pitches: its root's (0 for C to 11 for B) and those of all
-// its notes, bit n standing for n semitones above C.
-struct ChordPitches {
-  int root;
-  unsigned pitches;
+// A chord as a chart writes it, read: its notes, and where and how its root
+// and its bass were typed, so that an answer can name it or move it.
+struct Chord {
+  int root = 0;           // the root's pitch class, 0 (C) to 11 (B)
+  unsigned pitches = 0;   // every note, the bass included: bit n for pitch n
+  unsigned above = 0;     // the notes above the root, without the bass: bit n
+                          // for n semitones
+  Spelled root_name;      // as typed: "Eb" is E flat, not D sharp
+  bool solfege = false;   // the root typed in do re mi
+  std::string_view text;  // the whole symbol, as typed
+  std::size_t root_size = 0;  // the bytes of `text` that name the root
+  std::string_view symbol;    // between the root and the bass, as typed ("m7")
+  bool has_bass = false;      // a bass after a slash: "C/E"
+  Spelled bass;
 };
 
 // Reads a chord as musicians write it: a root (a letter or a solfege name,
-// with "#", "b" or their signs) and a symbol, in the case it is typed ("Am",
-// "Amin", "A-", "CM7", "C7M", "B\xc3\xb8", "solm7", every symbol that the
-// views print). False for none.
-bool AccordDuNom(std::string_view nom, ChordPitches& chord);
+// with "#", "b", their signs or the words), a symbol in the case it is typed
+// ("Am", "Amin", "A-", "CM7", "C7M", "B\xc3\xb8", "solm7", "C7(b9)", every
+// symbol that the views print), and maybe a bass after a slash ("C/E").
+// False for none.
+bool AccordDuNom(std::string_view nom, Chord& chord);
 
-// Whether the report of `tonalite` (1 to 12) in `mode` (1 to 7) has a chord
-// of the same root pitch and the same notes.
-bool RapportContient(std::int32_t tonalite, std::int32_t mode,
-                     ChordPitches chord);
+// The Roman numeral of a chord in a scale, in pieces: the degree's
+// accidental and numeral against the major scale of the tonic ("b" "III"),
+// upper case for a chord with a major third or none, lower case for a minor
+// one; then its quality: a seventh chord's ("maj7", "7", "\xc3\xb8" "7",
+// "\xf8" "7"), a triad's ("\xf8" for a diminished one, "+" for an augmented
+// one), or, for any other chord, the rest of its symbol as typed ("9",
+// "add9", "sus4"); then, for a slash chord, the bass's interval above the
+// root: its number alone where the bass is a note of the chord ("3" for
+// C/E), named against the major scale where not ("b7" for C/Bb). As bytes of
+// the report's own form (0xF8 for "\xc2\xb0").
+// REQUIRES: the chord's root on the scale.
+struct Numeral {
+  std::string_view accidental;
+  std::string_view degree;
+  std::string_view quality;
+  std::string_view rest;
+  std::string_view bass;  // empty without one
+};
+Numeral ChiffreDeLAccord(const Scale& scale, const Chord& chord);

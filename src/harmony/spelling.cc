@@ -104,6 +104,22 @@ bool OrthographeDuNom(std::string_view nom, Spelled& note) {
   return false;
 }
 
+bool EnSolfege(std::string_view nom) {
+  for (const NaturalName& natural : kNaturalNames)
+    if (natural.name.size() > 1 && nom.starts_with(natural.name)) return true;
+  return false;
+}
+
+std::string_view NomDeLIntervalle(int number, int alteration) {
+  return kIntervalNames[alteration + 2][number - 1];
+}
+
+Spelled Transpose(Spelled note, Spelled from, Spelled to) {
+  const int letter = Modulo(to.letter + note.letter - from.letter, 7);
+  return {letter,
+          AlterationTo(letter, PitchOf(to) + PitchOf(note) - PitchOf(from))};
+}
+
 std::string_view NomEcrit(Spelled note, bool solfege, char (&out)[kNameSize]) {
   const std::string_view base =
       solfege ? kSyllables[note.letter] : kLetters[note.letter];
@@ -147,8 +163,8 @@ Spelled ToniqueDe(std::int32_t tonalite, std::int32_t mode) {
 
 std::string_view IntervalleDe(const Scale& scale, int index) {
   const int number = scale.numbers[index] - 1;
-  const int alteration = scale.semitones[index] - kNatural[number];
-  return kIntervalNames[alteration + 2][number];
+  return NomDeLIntervalle(number + 1,
+                          scale.semitones[index] - kNatural[number]);
 }
 
 Spelled ParenteDe(const Scale& scale) {

@@ -76,6 +76,18 @@ std::string_view NomSimple(std::string_view name, std::span<char> buffer);
 // without accents: "c", "f#", "bb", "do", "sib"); false for none.
 bool OrthographeDuNom(std::string_view nom, Spelled& note);
 
+// Whether a name that OrthographeDuNom reads is a solfege one ("sol#", "re").
+bool EnSolfege(std::string_view nom);
+
+// An interval's name against the major scale's: number 1 to 7, alteration
+// -2 to 2 ("b3", "#4", "bb7").
+std::string_view NomDeLIntervalle(int number, int alteration);
+
+// `note` moved as `from` moves to `to`: the same interval above it, its
+// letter counted as much further ("G", from C to D, is "A"; from C to Db,
+// "Ab").
+Spelled Transpose(Spelled note, Spelled from, Spelled to);
+
 // A note's name, in letters ("F#", "Bbb") or in solfege ("fa#", "r\x82",
 // with the byte 0x82 for "é" as the report has it), into `out`, which it
 // returns; at most kNameSize bytes (room for a numeral too).

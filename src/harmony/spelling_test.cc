@@ -189,7 +189,7 @@ TEST(Spelling, ChordsAreReadAsMusiciansWriteThem) {
       {"C/H", false, 0, 0},
   };
   for (const auto& c : cases) {
-    ChordPitches chord{-1, 0};
+    Chord chord;
     EXPECT_EQ(AccordDuNom(c.name, chord), c.read) << c.name;
     if (!c.read) continue;
     EXPECT_EQ(chord.root, c.root) << c.name;
