@@ -25,7 +25,8 @@ constexpr std::string_view kUsage =
     "        gammalune [--gamme] [--degres] [--accords] [--clavier] [--manche]\n"
     "                  [--solfege] TONALITE MODE\n"
     "        gammalune --json TONALITE MODE\n"
-    "        gammalune --trouver ACCORD...\n"
+    "        gammalune --trouver [--solfege] ACCORD...\n"
+    "        gammalune --transposer N|DE VERS ACCORD...\n"
     "        gammalune --midi FICHIER TONALITE MODE\n"
     "\n"
     "Sans argument, gammalune demande une tonalite et un mode, affiche les\n"
@@ -59,9 +60,12 @@ constexpr std::string_view kUsage =
     "  --json          tout cela en un objet JSON (seul)\n"
     "  --midi FICHIER  la gamme puis ses sept accords de septieme en fichier\n"
     "                  MIDI (- : sur la sortie standard)\n"
-    "  --trouver       les gammes des menus qui contiennent tous les accords\n"
-    "                  donnes (Am, C7, Fmaj7, Bm7b5, solm...), avec leurs\n"
-    "                  degres ; code 3 si aucune\n"
+    "  --trouver       les gammes qui contiennent toutes les notes des accords\n"
+    "                  donnes (Am, C7, Fmaj7, Bm7b5, C/E, solm...), la tonalite\n"
+    "                  la plus vraisemblable en tete, avec leurs chiffres\n"
+    "                  romains ; sinon les plus proches, et le code 3\n"
+    "  --transposer    la grille transposee de N demi-tons (+2, -3) ou de la\n"
+    "                  note DE a la note VERS (do re)\n"
     "  -h, --help, /?  affiche cette aide\n"
     "  --version       affiche la version\n"
     "\n"
@@ -73,7 +77,8 @@ constexpr std::string_view kUsage =
     "  gammalune --manche mi mineur\n"
     "  gammalune --gamme la mineur harmonique\n"
     "  gammalune --json 10 2\n"
-    "  gammalune --trouver C G Am F\n";
+    "  gammalune --trouver Dm7 G7 Cmaj7\n"
+    "  gammalune --transposer +2 C G Am F\n";
 // clang-format on
 
 constexpr std::string_view kVersion = "gammalune " GAMMALUNE_VERSION "\n";

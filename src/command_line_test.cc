@@ -213,7 +213,7 @@ TEST(CommandLine, HelpShowsTheUsageAndItsExamplesWork) {
       }
       ++examples;
     }
-    EXPECT_EQ(examples, 8) << option;
+    EXPECT_EQ(examples, 9) << option;
   }
 }
 
@@ -537,6 +537,75 @@ TEST(CommandLine, AnswersAChartWholeWithTheModesOfOneSetOfNotesTogether) {
     EXPECT_EQ(run.out, a.out) << a.chart;
     EXPECT_EQ(run.err, "") << a.chart;
     EXPECT_EQ(run.status, a.status) << a.chart;
+  }
+}
+
+TEST(CommandLine, TransposesAChartInItsKey) {
+  const struct {
+    Args args;
+    std::string out;
+  } cases[] = {
+      {{"+2", "C", "G", "Am", "F"}, "D A Bm G\n"},
+      {{"+1", "C", "G", "Am", "F"}, "Db Ab Bbm Gb\n"},  // not C# major
+      {{"-1", "C", "G", "Am", "F"}, "B F# G#m E\n"},    // not Cb major
+      {{"+6", "C", "G", "Am", "F"}, "F# C# D#m B\n"},   // a tie: sharps
+      {{"-11", "C", "G", "Am", "F"}, "Db Ab Bbm Gb\n"},
+      {{"+0", "Gb", "Db"}, "Gb Db\n"},
+      // Symbols kept as typed, the bass moved too.
+      {{"do", "re", "C/E", "Dm7", "G7(b9)", "Cmaj7"},
+       "D/F# Em7 A7(b9) Dmaj7\n"},
+      {{"-3", "D/F#", "Em7", "A7sus4"}, "B/D# C#m7 F#7sus4\n"},
+      // In the chart's own key: A harmonic minor's G# stays a G#'s moved.
+      {{"+5", "Am", "E7", "Am"}, "Dm A7 Dm\n"},
+      {{"+3", "Am", "E7", "Am"}, "Cm G7 Cm\n"},
+      {{"la", "fa", "Am", "E7", "Am"}, "Fm C7 Fm\n"},
+      // Solfege stays solfege, in the case typed.
+      {{"+2", "lam", "Fa", "Sol7/si"}, "sim Sol La7/do#\n"},
+      {{"+1", "do", "fa", "sol"},
+       "r\x82"
+       "b solb lab\n"},
+      {{"+2", "fa di\xc3\xa8se m", "Re"}, "sol#m Mi\n"},
+      // No scale holds them all: the first of the nearest moves.
+      {{"+2", "C7", "F7", "G7"}, "D7 G7 A7\n"},
+  };
+  for (const auto& c : cases) {
+    Args args = {"--transposer"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome run = RunCommand(args);
+    const std::string name = ::testing::PrintToString(c.args);
+    EXPECT_EQ(run.out, c.out) << name;
+    EXPECT_EQ(run.err, "") << name;
+    EXPECT_EQ(run.status, 0) << name;
+  }
+  const std::string interval =
+      " n'est ni un nombre de -11 a +11 avec son signe (+2, -3) ni deux notes "
+      "(do re)\n";
+  const std::string alone =
+      "gammalune: --transposer va seul, suivi d'un nombre avec son signe (+2, "
+      "-3) ou de deux notes (do re), puis d'un accord au moins" +
+      kSeeHelp;
+  const struct {
+    Args args;
+    std::string err;
+  } refused[] = {
+      {{"--transposer", "2", "C"}, "gammalune: --transposer : 2" + interval},
+      {{"--transposer", "+12", "C"},
+       "gammalune: --transposer : +12" + interval},
+      {{"--transposer", "do", "2", "C"},
+       "gammalune: --transposer : do" + interval},
+      {{"--transposer", "+2"}, alone},
+      {{"--transposer", "do", "re"}, alone},
+      {{"--transposer"}, alone},
+      {{"--gamme", "--transposer", "+2", "C"}, alone},
+      {{"--transposer", "+2", "C", "H7"},
+       "gammalune: accord illisible : H7 (attendu : une note et un symbole "
+       "comme Am, C7, Fmaj7, Bm7b5, solm)\n"},
+  };
+  for (const auto& r : refused) {
+    const Outcome run = RunCommand(r.args);
+    EXPECT_EQ(run.out, "") << ::testing::PrintToString(r.args);
+    EXPECT_EQ(run.err, r.err) << ::testing::PrintToString(r.args);
+    EXPECT_EQ(run.status, 2) << ::testing::PrintToString(r.args);
   }
 }
 

@@ -114,7 +114,7 @@ std::string_view NomDeLIntervalle(int number, int alteration) {
   return kIntervalNames[alteration + 2][number - 1];
 }
 
-Spelled Transpose(Spelled note, Spelled from, Spelled to) {
+Spelled NoteTransposee(Spelled note, Spelled from, Spelled to) {
   const int letter = Modulo(to.letter + note.letter - from.letter, 7);
   return {letter,
           AlterationTo(letter, PitchOf(to) + PitchOf(note) - PitchOf(from))};

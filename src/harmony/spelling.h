@@ -86,7 +86,7 @@ std::string_view NomDeLIntervalle(int number, int alteration);
 // `note` moved as `from` moves to `to`: the same interval above it, its
 // letter counted as much further ("G", from C to D, is "A"; from C to Db,
 // "Ab").
-Spelled Transpose(Spelled note, Spelled from, Spelled to);
+Spelled NoteTransposee(Spelled note, Spelled from, Spelled to);
 
 // A note's name, in letters ("F#", "Bbb") or in solfege ("fa#", "r\x82",
 // with the byte 0x82 for "é" as the report has it), into `out`, which it

@@ -91,14 +91,14 @@ void WriteTransposed(std::span<const Chord> chords, int semitones) {
   for (std::size_t i = 0; i < chords.size(); ++i) {
     const Chord& chord = chords[i];
     if (i > 0) console::Write(" ");
-    WriteAsTyped(Transpose(chord.root_name, from, to), chord.solfege,
+    WriteAsTyped(NoteTransposee(chord.root_name, from, to), chord.solfege,
                  chord.text.front());
     console::Write(chord.symbol);
     if (chord.has_bass) {
       console::Write("/");
       const std::size_t bass_start =
           chord.symbol.data() + chord.symbol.size() + 1 - chord.text.data();
-      WriteAsTyped(Transpose(chord.bass, from, to), chord.solfege,
+      WriteAsTyped(NoteTransposee(chord.bass, from, to), chord.solfege,
                    chord.text[bass_start]);
     }
   }
