@@ -2,6 +2,7 @@
 // each NUL byte. Every command line must parse to a request whose values are
 // in range, a report must be a whole report, and an argument quoted in an
 // error line must hold no control byte and stay short.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -101,6 +102,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       const std::string out = Capture([&] { status = Answer(request); });
       Check((status == 0 || status == kNoScaleFound) && out.ends_with("\n"),
             "scales found, or a line saying none");
+      break;
+    }
+    case Action::kTranspose: {
+      Check(request.transposition >= -11 && request.transposition <= 11,
+            "an interval of at most eleven semitones");
+      const std::string out = Capture([&] { Answer(request); });
+      // One line, a symbol for each chord.
+      std::size_t blanks = 0;
+      for (std::size_t i = 0; i < request.chord_count; ++i)
+        for (char c : request.chords[i].symbol) blanks += c == ' ';
+      Check(out.ends_with("\n") && out.find('\n') == out.size() - 1 &&
+                static_cast<std::size_t>(
+                    std::count(out.begin(), out.end(), ' ')) ==
+                    request.chord_count - 1 + blanks,
+            "one line, a symbol a chord");
       break;
     }
     case Action::kMisuse:
