@@ -84,9 +84,9 @@ constexpr std::string_view kUsage =
 constexpr std::string_view kVersion = "gammalune " GAMMALUNE_VERSION "\n";
 
 constexpr const char* kKeysAccepted =
-    "un nombre de 1 a 12, ou une note comme C, F#, Bb, do, fa#, sib";
+    "un nombre de 1 à 12, ou une note comme C, F#, Bb, do, fa#, sib";
 constexpr const char* kModesAccepted =
-    "un nombre de 1 a 7, ou un mode comme majeur, mineur, dorien, lydian";
+    "un nombre de 1 à 7, ou un mode comme majeur, mineur, dorien, lydien";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -162,8 +162,14 @@ Request ReadChords(Action action, int count, const char* const chords[],
   Chord* room = RoomForChords(count);
   if (!room) return {.action = Action::kNoMemory};
   int read = 0;
+  bool options_end = false;
   for (int i = 0; i < count; ++i) {
-    if (action == Action::kFind && std::string_view(chords[i]) == "--solfege") {
+    const std::string_view chord = chords[i];
+    if (!options_end && chord == "--") {
+      options_end = true;
+      continue;
+    }
+    if (!options_end && action == Action::kFind && chord == "--solfege") {
       solfege = true;
       continue;
     }
@@ -206,13 +212,20 @@ void Explain(const Request& request) {
     case Misuse::kUnknownOption:
       return console::Complain("option inconnue : %s (voir gammalune --help)",
                                argument);
-    case Misuse::kArgumentCount:
+    case Misuse::kNoKeyNorMode:
       return console::Complain(
-          "il faut deux arguments, TONALITE et MODE, et non %d (voir "
+          "il manque la tonalité et le mode (voir gammalune --help)");
+    case Misuse::kNoMode:
+      return console::Complain(
+          "il manque le mode après la tonalité %s (voir gammalune --help)",
+          argument);
+    case Misuse::kTooMany:
+      return console::Complain(
+          "un argument de trop après la tonalité et le mode : %s (voir "
           "gammalune --help)",
-          request.count);
+          argument);
     case Misuse::kKey:
-      return console::Complain("tonalite inconnue : %s (attendu : %s)",
+      return console::Complain("tonalité inconnue : %s (attendu : %s)",
                                argument, kKeysAccepted);
     case Misuse::kMode:
       return console::Complain("mode inconnu : %s (attendu : %s)", argument,
@@ -228,12 +241,12 @@ void Explain(const Request& request) {
     case Misuse::kTransposition:
       if (request.argument)
         return console::Complain(
-            "--transposer : %s n'est ni un nombre de -11 a +11 avec son signe "
-            "(+2, -3) ni deux notes (do re)",
+            "--transposer : %s n'est ni un nombre de -11 à +11 avec son signe "
+            "(+2, -3) ni deux notes (do ré)",
             argument);
       return console::Complain(
           "--transposer va seul, suivi d'un nombre avec son signe (+2, -3) ou "
-          "de deux notes (do re), puis d'un accord au moins (voir gammalune "
+          "de deux notes (do ré), puis d'un accord au moins (voir gammalune "
           "--help)");
     case Misuse::kChord:
       return console::Complain(
@@ -249,6 +262,19 @@ void Explain(const Request& request) {
       return console::Complain(
           "--solfege va avec une vue : --gamme, --degres, --accords, "
           "--clavier ou --manche (voir gammalune --help)");
+    case Misuse::kTwice:
+      return console::Complain(
+          "l'option %s est donnée deux fois : un seul fichier (voir gammalune "
+          "--help)",
+          argument);
+    case Misuse::kNoFileName:
+      if (request.argument)
+        return console::Complain(
+            "--midi : il manque le nom du fichier avant %s (voir gammalune "
+            "--help)",
+            argument);
+      return console::Complain(
+          "--midi : il manque le nom du fichier (voir gammalune --help)");
   }
 }
 
@@ -269,14 +295,18 @@ int WriteMidi(const Request& request) {
   if (written) return kSuccess;
   const int error = errno;
   char quoted[kQuotedSize];
-  console::Complain("%s: %s", Quote(path, quoted), console::Reason(error));
+  console::Complain("%s: %s", Quote(path, quoted, false),
+                    console::Reason(error));
   return kInputOutputError;
 }
 
 }  // namespace
 
-const char* Quote(std::string_view argument, std::span<char, kQuotedSize> out) {
+const char* Quote(std::string_view argument, std::span<char, kQuotedSize> out,
+                  bool marks) {
+  const std::string_view open = marks ? "« " : "", close = marks ? " »" : "";
   std::size_t used = 0;
+  for (char c : open) out[used++] = c;
   auto escape = [&](unsigned char c) {
     std::snprintf(&out[used], 5, "\\x%02x", c);
     used += 4;
@@ -303,6 +333,7 @@ const char* Quote(std::string_view argument, std::span<char, kQuotedSize> out) {
       }
     }
   }
+  for (char c : close) out[used++] = c;
   out[used] = '\0';
   return out.data();
 }
@@ -358,7 +389,12 @@ Request ParseArguments(int argc, const char* const argv[]) {
         return request;
       }
       if (argument == "--midi") {
-        if (i + 1 == argc) return Refuse(Misuse::kArgumentCount, nullptr, 0);
+        if (midi_path) return Refuse(Misuse::kTwice, argv[i]);
+        if (i + 1 == argc) return Refuse(Misuse::kNoFileName, nullptr);
+        // "--midi --gamme" names no file: what starts with "-" is not a
+        // file name ("-" alone is standard output; "./-x" names a file).
+        if (IsOption(argv[i + 1]))
+          return Refuse(Misuse::kNoFileName, argv[i + 1]);
         midi_path = argv[++i];
         views |= kMidiView;
         continue;
@@ -397,17 +433,21 @@ Request ParseArguments(int argc, const char* const argv[]) {
                       GammeDuNom)) {
       mode_name = joined_mode;
     } else {
-      return Refuse(Misuse::kArgumentCount, nullptr, count);
+      return Refuse(Misuse::kTooMany, operands[2]);
     }
   } else if (count == 4) {
     if (!Choice(join(joined_key, operands[0], operands[1]), SI, NoteDuNom) ||
         !Choice(join(joined_mode, operands[2], operands[3]), PHRYGIAN,
                 GammeDuNom))
-      return Refuse(Misuse::kArgumentCount, nullptr, count);
+      return Refuse(Misuse::kTooMany, operands[2]);
     key = joined_key;
     mode_name = joined_mode;
-  } else if (count != 2) {
-    return Refuse(Misuse::kArgumentCount, nullptr, count);
+  } else if (count == 0) {
+    return Refuse(Misuse::kNoKeyNorMode, nullptr);
+  } else if (count == 1) {
+    return Refuse(Misuse::kNoMode, operands[0]);
+  } else if (count > 4) {
+    return Refuse(Misuse::kTooMany, operands[2]);
   }
   if ((views & (kJsonView | kMidiView)) && views != kJsonView &&
       views != kMidiView)
@@ -463,7 +503,7 @@ int Answer(const Request& request) {
                       request.transposition);
       break;
     case Action::kNoMemory:
-      console::Complain("memoire epuisee");
+      console::Complain("mémoire épuisée");
       return kInputOutputError;
     case Action::kHelp:
       console::Write(kUsage);

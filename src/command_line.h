@@ -26,7 +26,9 @@ enum class Action {
 enum class Misuse {
   kNone,
   kUnknownOption,
-  kArgumentCount,
+  kNoKeyNorMode,  // views asked for, no key given
+  kNoMode,        // a key and no mode
+  kTooMany,       // more than a key and a mode: `argument` the first too many
   kKey,
   kMode,
   kNotAlone,       // --json or --midi with another view
@@ -35,6 +37,8 @@ enum class Misuse {
   kTransposition,  // --transposer without its interval, or with no chord
   kChord,          // a chord that cannot be read
   kNoChords,       // --degres or --accords on a scale of five or six notes
+  kTwice,          // an option with a value given twice
+  kNoFileName,     // --midi with no file name after it
 };
 
 struct Request {
@@ -43,8 +47,8 @@ struct Request {
   std::int32_t mode = 0;  // kReport: the scale (scales.h), 1 to 7 the menus'
   Misuse misuse = Misuse::kNone;   // kMisuse: what is wrong
   const char* argument = nullptr;  // kMisuse: the argument at fault
-  int count = 0;       // kMisuse: how many arguments came, or the scale's notes
-  unsigned views = 0;  // kReport: the scale views (views.h)
+  int count = 0;                   // kMisuse: the scale's notes
+  unsigned views = 0;              // kReport: the scale views (views.h)
   bool solfege = false;  // kReport, kFind: solfege names in the answer
   Spelled tonic = {};    // kReport with views: as typed, or chosen for a number
   const Chord* chords = nullptr;  // kFind, kTranspose: the chords, as read
@@ -64,10 +68,13 @@ int Answer(const Request& request);
 
 // How much of an argument an error line shows: enough to recognise it.
 constexpr std::size_t kShown = 40;
-constexpr std::size_t kQuotedSize = 4 * kShown + 8;
+constexpr std::size_t kQuotedSize = 4 * kShown + 16;
 
 // `argument` as an error line shows it, written to `out`, which it returns:
-// control bytes (C0, DEL, and C1 alone or in UTF-8) as \xHH, so that no
-// escape sequence reaches the terminal, and cut with "..." after kShown
-// bytes, between two UTF-8 characters.
-const char* Quote(std::string_view argument, std::span<char, kQuotedSize> out);
+// between French quotes ("« la  »", so that an empty argument or a blank at
+// its end shows) unless `marks` is false (a file name before its error, as
+// cp and cat write it), control bytes (C0, DEL, and C1 alone or in UTF-8) as
+// \xHH, so that no escape sequence reaches the terminal, and cut with "..."
+// after kShown bytes, between two UTF-8 characters.
+const char* Quote(std::string_view argument, std::span<char, kQuotedSize> out,
+                  bool marks = true);

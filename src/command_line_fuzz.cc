@@ -53,7 +53,8 @@ void CheckQuoted(std::string_view argument) {
   }
   bool plain = argument.size() <= kShown;
   for (unsigned char c : argument) plain = plain && c >= 0x20 && c < 0x7f;
-  Check(!plain || quoted == argument, "a plain argument changed");
+  Check(!plain || quoted == "« " + std::string(argument) + " »",
+        "a plain argument changed");
 }
 
 }  // namespace

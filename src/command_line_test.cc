@@ -37,9 +37,9 @@ std::string ReportOf(int key, int mode) {
 }
 
 const std::string kKeys =
-    "un nombre de 1 a 12, ou une note comme C, F#, Bb, do, fa#, sib)\n";
+    "un nombre de 1 à 12, ou une note comme C, F#, Bb, do, fa#, sib)\n";
 const std::string kModes =
-    "un nombre de 1 a 7, ou un mode comme majeur, mineur, dorien, lydian)\n";
+    "un nombre de 1 à 7, ou un mode comme majeur, mineur, dorien, lydien)\n";
 const std::string kSeeHelp = " (voir gammalune --help)\n";
 
 // The words of a command line, split at each blank.
@@ -71,33 +71,33 @@ TEST(CommandLine, ArgumentsGiveTheirOutputAndStatus) {
       {{"la", "\xc3\x89OLIEN"}, Report(), "", 0},   // ÉOLIEN
       {{"la", "\xe9olien"}, Report(), "", 0},       // in Latin-1
       {{"--", "10", "2"}, Report(), "", 0},
-      {{"0", "1"}, "", "gammalune: tonalite inconnue : 0 (attendu : " + kKeys, 2},
-      {{"13", "1"}, "", "gammalune: tonalite inconnue : 13 (attendu : " + kKeys, 2},
-      {{"-3", "1"}, "", "gammalune: tonalite inconnue : -3 (attendu : " + kKeys, 2},
-      {{"h", "1"}, "", "gammalune: tonalite inconnue : h (attendu : " + kKeys, 2},
-      {{"c##", "1"}, "", "gammalune: tonalite inconnue : c## (attendu : " + kKeys, 2},
-      {{"1", "8"}, "", "gammalune: mode inconnu : 8 (attendu : " + kModes, 2},
-      {{"1", "0"}, "", "gammalune: mode inconnu : 0 (attendu : " + kModes, 2},
-      {{"1", "dorique"}, "", "gammalune: mode inconnu : dorique (attendu : " + kModes, 2},
-      {{"1"}, "", "gammalune: il faut deux arguments, TONALITE et MODE, et non 1" + kSeeHelp, 2},
-      {{"1", "2", "3"}, "", "gammalune: il faut deux arguments, TONALITE et MODE, et non 3" + kSeeHelp, 2},
-      {{"--foo"}, "", "gammalune: option inconnue : --foo" + kSeeHelp, 2},
-      {{"10", "-x", "2"}, "", "gammalune: option inconnue : -x" + kSeeHelp, 2},
+      {{"0", "1"}, "", "gammalune: tonalité inconnue : « 0 » (attendu : " + kKeys, 2},
+      {{"13", "1"}, "", "gammalune: tonalité inconnue : « 13 » (attendu : " + kKeys, 2},
+      {{"-3", "1"}, "", "gammalune: tonalité inconnue : « -3 » (attendu : " + kKeys, 2},
+      {{"h", "1"}, "", "gammalune: tonalité inconnue : « h » (attendu : " + kKeys, 2},
+      {{"c##", "1"}, "", "gammalune: tonalité inconnue : « c## » (attendu : " + kKeys, 2},
+      {{"1", "8"}, "", "gammalune: mode inconnu : « 8 » (attendu : " + kModes, 2},
+      {{"1", "0"}, "", "gammalune: mode inconnu : « 0 » (attendu : " + kModes, 2},
+      {{"1", "dorique"}, "", "gammalune: mode inconnu : « dorique » (attendu : " + kModes, 2},
+      {{"1"}, "", "gammalune: il manque le mode après la tonalité « 1 »" + kSeeHelp, 2},
+      {{"1", "2", "3"}, "", "gammalune: un argument de trop après la tonalité et le mode : « 3 »" + kSeeHelp, 2},
+      {{"--foo"}, "", "gammalune: option inconnue : « --foo »" + kSeeHelp, 2},
+      {{"10", "-x", "2"}, "", "gammalune: option inconnue : « -x »" + kSeeHelp, 2},
       {{"--version"}, "gammalune " GAMMALUNE_VERSION "\n", "", 0},
-      {{"-"}, "", "gammalune: il faut deux arguments, TONALITE et MODE, et non 1" + kSeeHelp, 2},
-      {{"-", "1"}, "", "gammalune: tonalite inconnue : - (attendu : " + kKeys, 2},
-      {{"12345678901234567890", "1"}, "", "gammalune: tonalite inconnue : 12345678901234567890 (attendu : " + kKeys, 2},
-      {{"1", "majeurs"}, "", "gammalune: mode inconnu : majeurs (attendu : " + kModes, 2},
-      {{"1", "mixolydienmixolydienmixolydien!!!"}, "", "gammalune: mode inconnu : mixolydienmixolydienmixolydien!!! (attendu : " + kModes, 2},
+      {{"-"}, "", "gammalune: il manque le mode après la tonalité « - »" + kSeeHelp, 2},
+      {{"-", "1"}, "", "gammalune: tonalité inconnue : « - » (attendu : " + kKeys, 2},
+      {{"12345678901234567890", "1"}, "", "gammalune: tonalité inconnue : « 12345678901234567890 » (attendu : " + kKeys, 2},
+      {{"1", "majeurs"}, "", "gammalune: mode inconnu : « majeurs » (attendu : " + kModes, 2},
+      {{"1", "mixolydienmixolydienmixolydien!!!"}, "", "gammalune: mode inconnu : « mixolydienmixolydienmixolydien!!! » (attendu : " + kModes, 2},
       // What the terminal would take as commands is shown, not sent; a long
       // argument is cut, between two characters.
-      {{"\x1b[2J\x1b]0;title\a", "1"}, "", "gammalune: tonalite inconnue : \\x1b[2J\\x1b]0;title\\x07 (attendu : " + kKeys, 2},
-      {{"1", "\xc2\x9b" "31m\x9b" "m\x7f"}, "", "gammalune: mode inconnu : \\xc2\\x9b31m\\x9bm\\x7f (attendu : " + kModes, 2},
-      {{"--\x1b[A"}, "", "gammalune: option inconnue : --\\x1b[A" + kSeeHelp, 2},
-      {{"\xc2\x9f", "1"}, "", "gammalune: tonalite inconnue : \\xc2\\x9f (attendu : " + kKeys, 2},
-      {{"\xc2\xa0", "1"}, "", "gammalune: tonalite inconnue : \xc2\xa0 (attendu : " + kKeys, 2},
-      {{std::string(131000, 'x'), "1"}, "", "gammalune: tonalite inconnue : " + std::string(40, 'x') + "... (attendu : " + kKeys, 2},
-      {{std::string(39, 'x') + "\xc3\xa9" + "yyy", "1"}, "", "gammalune: tonalite inconnue : " + std::string(39, 'x') + "\xc3\xa9... (attendu : " + kKeys, 2},
+      {{"\x1b[2J\x1b]0;title\a", "1"}, "", "gammalune: tonalité inconnue : « \\x1b[2J\\x1b]0;title\\x07 » (attendu : " + kKeys, 2},
+      {{"1", "\xc2\x9b" "31m\x9b" "m\x7f"}, "", "gammalune: mode inconnu : « \\xc2\\x9b31m\\x9bm\\x7f » (attendu : " + kModes, 2},
+      {{"--\x1b[A"}, "", "gammalune: option inconnue : « --\\x1b[A »" + kSeeHelp, 2},
+      {{"\xc2\x9f", "1"}, "", "gammalune: tonalité inconnue : « \\xc2\\x9f » (attendu : " + kKeys, 2},
+      {{"\xc2\xa0", "1"}, "", "gammalune: tonalité inconnue : « \xc2\xa0 » (attendu : " + kKeys, 2},
+      {{std::string(131000, 'x'), "1"}, "", "gammalune: tonalité inconnue : « " + std::string(40, 'x') + "... » (attendu : " + kKeys, 2},
+      {{std::string(39, 'x') + "\xc3\xa9" + "yyy", "1"}, "", "gammalune: tonalité inconnue : « " + std::string(39, 'x') + "\xc3\xa9... » (attendu : " + kKeys, 2},
       // clang-format on
   };
   for (const auto& c : cases) {
@@ -107,6 +107,60 @@ TEST(CommandLine, ArgumentsGiveTheirOutputAndStatus) {
     EXPECT_EQ(run.err, c.err) << name;
     EXPECT_EQ(run.status, c.status) << name;
   }
+}
+
+// Quoting, and the options taken as the tools around the program take
+// them: anywhere, "--" ending them, one value each.
+TEST(CommandLine, OptionsAndArgumentsAsToolsTakeThem) {
+  const std::string see = " (voir gammalune --help)\n";
+  const struct {
+    Args args;
+    std::string err;
+  } refused[] = {
+      {{"", "1"}, "gammalune: tonalité inconnue : «  » (attendu : " + kKeys},
+      {{"la ", "mineur"},
+       "gammalune: tonalité inconnue : « la  » (attendu : " + kKeys},
+      {{"--", "-1", "1"},
+       "gammalune: tonalité inconnue : « -1 » (attendu : " + kKeys},
+      {{"--", "--gamme", "1"},
+       "gammalune: tonalité inconnue : « --gamme » (attendu : " + kKeys},
+      {{"--gamme"}, "gammalune: il manque la tonalité et le mode" + see},
+      {{"la", "--degres"},
+       "gammalune: il manque le mode après la tonalité « la »" + see},
+      {{"1", "2", "3", "4", "5"},
+       "gammalune: un argument de trop après la tonalité et le mode : « 3 »" +
+           see},
+      {{"--midi"}, "gammalune: --midi : il manque le nom du fichier" + see},
+      {{"1", "1", "--midi"},
+       "gammalune: --midi : il manque le nom du fichier" + see},
+      {{"--midi", "--gamme", "1", "1"},
+       "gammalune: --midi : il manque le nom du fichier avant « --gamme »" +
+           see},
+      {{"--midi", "-x", "1", "1"},
+       "gammalune: --midi : il manque le nom du fichier avant « -x »" + see},
+      {{"--midi", "a.mid", "1", "1", "--midi", "b.mid"},
+       "gammalune: l'option « --midi » est donnée deux fois : un seul "
+       "fichier" +
+           see},
+      {{"--trouver", "--", "--solfege"},
+       "gammalune: accord illisible : « --solfege » (attendu : une note et un "
+       "symbole comme Am, C7, Fmaj7, Bm7b5, solm)\n"},
+  };
+  const TempFolder folder;  // where a file name taken wrongly would appear
+  for (const auto& r : refused) {
+    const Outcome run = RunProgram("", {.args = r.args, .folder = folder.path});
+    const std::string name = ::testing::PrintToString(r.args);
+    EXPECT_EQ(run.out, "") << name;
+    EXPECT_EQ(run.err, r.err) << name;
+    EXPECT_EQ(run.status, 2) << name;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path));
+  // An option after the arguments, and "--" before what is not one.
+  EXPECT_EQ(RunCommand({"re", "dorien", "--gamme"}).out,
+            RunCommand({"--gamme", "re", "dorien"}).out);
+  EXPECT_EQ(RunCommand({"--trouver", "--", "C", "G"}).out,
+            RunCommand({"--trouver", "C", "G"}).out);
+  EXPECT_EQ(RunCommand({"--gamme", "--", "re", "dorien"}).status, 0);
 }
 
 TEST(CommandLine, WritesTheAccentAsTheLocaleWants) {
@@ -218,8 +272,7 @@ TEST(CommandLine, HelpShowsTheUsageAndItsExamplesWork) {
 }
 
 // The scale views, each run of the fixture ("$ gammalune ARGS" and what it
-// writes), under a locale in the report's own bytes (0x82 for "é", 0x8A for
-// "è", 0xF8 for "°") and under UTF-8.
+// writes, in UTF-8), under the C locale and under a UTF-8 one.
 TEST(CommandLine, ScaleViewsSpellAsMusiciansWrite) {
   const std::string fixture = Fixture("views.txt");
   const std::string marker = "$ gammalune ";
@@ -237,17 +290,54 @@ TEST(CommandLine, ScaleViewsSpellAsMusiciansWrite) {
     EXPECT_EQ(run.out, expected) << line;
     EXPECT_EQ(run.err, "") << line;
     EXPECT_EQ(run.status, 0) << line;
-    std::string utf8 = Utf8(expected);
-    for (auto sign = utf8.find('\xf8'); sign != utf8.npos;
-         sign = utf8.find('\xf8'))
-      utf8.replace(sign, 1, "\xc2\xb0");
-    for (auto grave = utf8.find('\x8a'); grave != utf8.npos;
-         grave = utf8.find('\x8a'))
-      utf8.replace(grave, 1, "\xc3\xa8");
-    EXPECT_EQ(RunCommand(words, {"LC_ALL=C.UTF-8"}).out, utf8) << line;
+    // UTF-8 under a locale of no accents too.
+    EXPECT_EQ(RunCommand(words, {"LC_ALL=C.UTF-8"}).out, expected) << line;
     ++runs;
   }
   EXPECT_EQ(runs, 31);
+}
+
+// One view's letters in the bytes of each kind of locale: UTF-8, Latin-1
+// and Latin-9 (installed or only named), and UTF-8 again where the locale
+// has no such letters.
+TEST(CommandLine, TheViewsWriteTheLettersOfTheLocale) {
+  const Args args = {"--gamme", "--degres", "--solfege", "do", "altere"};
+  const std::string utf8 =
+      "Gamme : do alt\xc3\xa9r\xc3\xa9\n"
+      "Notes : do r\xc3\xa9"
+      "b mib fab solb lab sib\n"
+      "Intervalles : 1 b2 b3 b4 b5 b6 b7\n"
+      "Gamme m\xc3\xa8re : r\xc3\xa9"
+      "b mineur m\xc3\xa9lodique (mode 7)\n"
+      "\n"
+      "i\xc2\xb0     dodim     dom7b5      do mib solb sib\n";
+  const std::string latin =
+      "Gamme : do alt\xe9r\xe9\n"
+      "Notes : do r\xe9"
+      "b mib fab solb lab sib\n"
+      "Intervalles : 1 b2 b3 b4 b5 b6 b7\n"
+      "Gamme m\xe8re : r\xe9"
+      "b mineur m\xe9lodique (mode 7)\n"
+      "\n"
+      "i\xb0     dodim     dom7b5      do mib solb sib\n";
+  const struct {
+    const char* locale;
+    const std::string& out;
+  } locales[] = {
+      {"LC_ALL=C.UTF-8", utf8},
+      {"LC_ALL=fr_FR.UTF-8", utf8},
+      {"LC_ALL=fr_FR.ISO-8859-1", latin},
+      {"LC_ALL=fr_FR.iso88591", latin},
+      {"LC_ALL=fr_FR.ISO-8859-15", latin},
+      {"LC_ALL=fr_FR@euro", latin},
+      {"LC_ALL=C", utf8},
+      {"LC_ALL=POSIX", utf8},
+  };
+  for (const auto& l : locales) {
+    const Outcome run = RunCommand(args, {l.locale});
+    EXPECT_EQ(run.out.substr(0, l.out.size()), l.out) << l.locale;
+    EXPECT_EQ(run.status, 0) << l.locale;
+  }
 }
 
 // Every name musicians give the scales outside the menus, in one argument
@@ -260,21 +350,21 @@ TEST(CommandLine, TheScalesOutsideTheMenusByTheirNames) {
       {"mineur harmonique", "mineur harmonique"},
       {"harmonic minor", "mineur harmonique"},
       {"Mineur Harmonique", "mineur harmonique"},
-      {"mineur m\xc3\xa9lodique", "mineur m\x82lodique"},
-      {"melodic minor", "mineur m\x82lodique"},
-      {"mineur jazz", "mineur m\x82lodique"},
+      {"mineur m\xc3\xa9lodique", "mineur mélodique"},
+      {"melodic minor", "mineur mélodique"},
+      {"mineur jazz", "mineur mélodique"},
       {"phrygien dominant", "phrygien dominant"},
       {"phrygian dominant", "phrygien dominant"},
       {"espagnol", "phrygien dominant"},
-      {"alt\xc3\xa9r\xc3\xa9", "alt\x82r\x82"},
-      {"altered", "alt\x82r\x82"},
-      {"superlocrien", "alt\x82r\x82"},
-      {"super locrian", "alt\x82r\x82"},
+      {"alt\xc3\xa9r\xc3\xa9", "altéré"},
+      {"altered", "altéré"},
+      {"superlocrien", "altéré"},
+      {"super locrian", "altéré"},
       {"lydien dominant", "lydien dominant"},
       {"lydian dominant", "lydien dominant"},
       {"lydien b7", "lydien dominant"},
-      {"lydien augment\xc3\xa9", "lydien augment\x82"},
-      {"lydian augmented", "lydien augment\x82"},
+      {"lydien augment\xc3\xa9", "lydien augmenté"},
+      {"lydian augmented", "lydien augmenté"},
       {"mixolydien b6", "mixolydien b6"},
       {"mixolydian b6", "mixolydien b6"},
       {"locrien #2", "locrien #2"},
@@ -288,8 +378,8 @@ TEST(CommandLine, TheScalesOutsideTheMenusByTheirNames) {
       {"locrien \xe2\x99\xae"
        "6",
        "locrien 6"},
-      {"ionien #5", "ionien augment\x82"},
-      {"ionien augment\xc3\xa9", "ionien augment\x82"},
+      {"ionien #5", "ionien augmenté"},
+      {"ionien augment\xc3\xa9", "ionien augmenté"},
       {"dorien #4", "dorien #4"},
       {"lydien #2", "lydien #2"},
       {"lydien #9", "lydien #2"},
@@ -333,10 +423,11 @@ TEST(CommandLine, ScaleViewsRefuseWhatTheyCannotDo) {
       {{"--json", "--gamme", "1", "1"},
        "gammalune: --json et --midi ne vont avec aucune autre vue" + kSeeHelp},
       {{"--degres", "la", "blues"},
-       "gammalune: blues : une gamme de 6 notes n'a pas d'accords par tierces "
+       "gammalune: « blues » : une gamme de 6 notes n'a pas d'accords par "
+       "tierces "
        "(--degres, --accords)\n"},
       {{"--gamme", "--accords", "do", "pentatonique", "majeure"},
-       "gammalune: pentatonique majeure : une gamme de 5 notes n'a pas "
+       "gammalune: « pentatonique majeure » : une gamme de 5 notes n'a pas "
        "d'accords par tierces (--degres, --accords)\n"},
       {{"--midi", "-", "--gamme", "1", "1"},
        "gammalune: --json et --midi ne vont avec aucune autre vue" + kSeeHelp},
@@ -354,16 +445,13 @@ TEST(CommandLine, ScaleViewsRefuseWhatTheyCannotDo) {
        "gammalune: --solfege va avec une vue : --gamme, --degres, --accords, "
        "--clavier ou --manche" +
            kSeeHelp},
-      {{"--gamme"},
-       "gammalune: il faut deux arguments, TONALITE et MODE, et non 0" +
-           kSeeHelp},
+      {{"--gamme"}, "gammalune: il manque la tonalité et le mode" + kSeeHelp},
       {{"--degres", "re"},
-       "gammalune: il faut deux arguments, TONALITE et MODE, et non 1" +
-           kSeeHelp},
+       "gammalune: il manque le mode après la tonalité « re »" + kSeeHelp},
       {{"--gammes", "1", "1"},
-       "gammalune: option inconnue : --gammes" + kSeeHelp},
+       "gammalune: option inconnue : « --gammes »" + kSeeHelp},
       {{"--accords", "h", "1"},
-       "gammalune: tonalite inconnue : h (attendu : " + kKeys},
+       "gammalune: tonalité inconnue : « h » (attendu : " + kKeys},
   };
   for (const auto& c : cases) {
     const Outcome run = RunCommand(c.args);
@@ -413,7 +501,8 @@ TEST(CommandLine, NamesAsMusiciansWriteThem) {
   }
   // A word that names no accidental still counts as a third argument.
   EXPECT_EQ(RunCommand({"mi", "bleu", "majeur"}).err,
-            "gammalune: il faut deux arguments, TONALITE et MODE, et non 3" +
+            "gammalune: un argument de trop après la tonalité et le mode : « "
+            "majeur »" +
                 kSeeHelp);
 }
 
@@ -431,11 +520,9 @@ TEST(CommandLine, FindsTheLikelyKeyOfAChartFirst) {
       {{"C/E", "Dm7", "G7", "C"}, "C majeur : I/3 ii7 V7 I"},
       {{"Am", "E7", "Am"}, "A mineur harmonique : i V7 i"},
       {{"Am", "Dm", "E7", "Am"}, "A mineur harmonique : i iv V7 i"},
-      {{"Bm7b5", "E7", "Am"},
-       "A mineur harmonique : ii\xc3\xb8"
-       "7 V7 i"},
+      {{"Bm7b5", "E7", "Am"}, "A mineur harmonique : iiø7 V7 i"},
       {{"Cm", "Bdim7", "Cm"},
-       "C mineur harmonique : i vii\xf8"
+       "C mineur harmonique : i vii°"
        "7 i"},
       {{"Dm", "G", "Dm"}, "D dorien : i IV i"},
       {{"Em", "F", "Em"}, "E phrygien : i bII i"},
@@ -446,7 +533,7 @@ TEST(CommandLine, FindsTheLikelyKeyOfAChartFirst) {
       {{"C", "Fm", "C"}, "C mixolydien b6 : I iv I"},
       {{"Fadd9", "G9", "C"}, "C majeur : IVadd9 V9 I"},
       {{"Am", "Am/G", "F", "C/E", "Am"}, "A mineur : i i/b7 bVI bIII/3 i"},
-      {{"Am", "Adim", "C", "Am"}, "A blues : i i\xf8 bIII i"},
+      {{"Am", "Adim", "C", "Am"}, "A blues : i i° bIII i"},
       // The two chords of the catalogue that lie outside their major key.
       {{"G9b13"}, "G mixolydien b6 : I9b13"},
       {{"Am13", "D"}, "G majeur : ii13 V"},
@@ -455,9 +542,8 @@ TEST(CommandLine, FindsTheLikelyKeyOfAChartFirst) {
       {{"D#", "G#", "A#"}, "D# majeur : I IV V"},
       {{"lam", "mi7", "lam"}, "la mineur harmonique : i V7 i"},
       {{"--solfege", "Am", "E7", "Am"}, "la mineur harmonique : i V7 i"},
-      {{"r\xc3\xa9m", "sol", "r\xc3\xa9m"}, "r\x82 dorien : i IV i"},
-      {{"C", "G", "Am", "fa di\xc3\xa8se\xc2\xb0"},
-       "G majeur : IV I ii vii\xf8"},
+      {{"r\xc3\xa9m", "sol", "r\xc3\xa9m"}, "ré dorien : i IV i"},
+      {{"C", "G", "Am", "fa di\xc3\xa8se\xc2\xb0"}, "G majeur : IV I ii vii°"},
   };
   for (const auto& c : charts) {
     Args args = {"--trouver"};
@@ -483,11 +569,11 @@ TEST(CommandLine, AnswersAChartWholeWithTheModesOfOneSetOfNotesTogether) {
        0},
       {"Am E7 Am",
        "A mineur harmonique : i V7 i\n"
-       "  aussi : B locrien 6, C ionien augment\x82, D dorien #4, E phrygien "
+       "  aussi : B locrien 6, C ionien augmenté, D dorien #4, E phrygien "
        "dominant, F lydien #2, G# ultralocrien\n"
-       "A mineur m\x82lodique : i V7 i\n"
-       "  aussi : B dorien b2, C lydien augment\x82, D lydien dominant, E "
-       "mixolydien b6, F# locrien #2, G# alt\x82r\x82\n",
+       "A mineur mélodique : i V7 i\n"
+       "  aussi : B dorien b2, C lydien augmenté, D lydien dominant, E "
+       "mixolydien b6, F# locrien #2, G# altéré\n",
        0},
       // None holds them all: the nearest, the chords outside in brackets.
       {"C Ab Bb C",
@@ -496,17 +582,17 @@ TEST(CommandLine, AnswersAChartWholeWithTheModesOfOneSetOfNotesTogether) {
        "  aussi : D mineur, E locrien, F majeur, G dorien, A phrygien, Bb "
        "lydien\n"
        "C mixolydien b6 : I [Ab] bVII I\n"
-       "  aussi : D locrien #2, E alt\x82r\x82, F mineur m\x82lodique, G "
-       "dorien b2, Ab lydien augment\x82, Bb lydien dominant\n"
+       "  aussi : D locrien #2, E altéré, F mineur mélodique, G "
+       "dorien b2, Ab lydien augmenté, Bb lydien dominant\n"
        "C majeur : I [Ab] [Bb] I\n"
        "  aussi : D dorien, E phrygien, F lydien, G mixolydien, A mineur, "
        "B locrien\n",
        3},
       {"C7 F7 G7",
        "Aucune gamme ne contient tous ces accords ; les plus proches :\n"
-       "C mineur m\x82lodique : [C7] IV7 V7\n"
-       "  aussi : D dorien b2, Eb lydien augment\x82, F lydien dominant, G "
-       "mixolydien b6, A locrien #2, B alt\x82r\x82\n"
+       "C mineur mélodique : [C7] IV7 V7\n"
+       "  aussi : D dorien b2, Eb lydien augmenté, F lydien dominant, G "
+       "mixolydien b6, A locrien #2, B altéré\n"
        "G mineur : [C7] bVII7 [G7]\n"
        "  aussi : A locrien, Bb majeur, C dorien, D phrygien, Eb lydien, F "
        "mixolydien\n"
@@ -562,7 +648,7 @@ TEST(CommandLine, TransposesAChartInItsKey) {
       // Solfege stays solfege, in the case typed.
       {{"+2", "lam", "Fa", "Sol7/si"}, "sim Sol La7/do#\n"},
       {{"+1", "do", "fa", "sol"},
-       "r\x82"
+       "ré"
        "b solb lab\n"},
       {{"+2", "fa di\xc3\xa8se m", "Re"}, "sol#m Mi\n"},
       // No scale holds them all: the first of the nearest moves.
@@ -578,27 +664,28 @@ TEST(CommandLine, TransposesAChartInItsKey) {
     EXPECT_EQ(run.status, 0) << name;
   }
   const std::string interval =
-      " n'est ni un nombre de -11 a +11 avec son signe (+2, -3) ni deux notes "
-      "(do re)\n";
+      " n'est ni un nombre de -11 à +11 avec son signe (+2, -3) ni deux notes "
+      "(do ré)\n";
   const std::string alone =
       "gammalune: --transposer va seul, suivi d'un nombre avec son signe (+2, "
-      "-3) ou de deux notes (do re), puis d'un accord au moins" +
+      "-3) ou de deux notes (do ré), puis d'un accord au moins" +
       kSeeHelp;
   const struct {
     Args args;
     std::string err;
   } refused[] = {
-      {{"--transposer", "2", "C"}, "gammalune: --transposer : 2" + interval},
+      {{"--transposer", "2", "C"},
+       "gammalune: --transposer : « 2 »" + interval},
       {{"--transposer", "+12", "C"},
-       "gammalune: --transposer : +12" + interval},
+       "gammalune: --transposer : « +12 »" + interval},
       {{"--transposer", "do", "2", "C"},
-       "gammalune: --transposer : do" + interval},
+       "gammalune: --transposer : « do »" + interval},
       {{"--transposer", "+2"}, alone},
       {{"--transposer", "do", "re"}, alone},
       {{"--transposer"}, alone},
       {{"--gamme", "--transposer", "+2", "C"}, alone},
       {{"--transposer", "+2", "C", "H7"},
-       "gammalune: accord illisible : H7 (attendu : une note et un symbole "
+       "gammalune: accord illisible : « H7 » (attendu : une note et un symbole "
        "comme Am, C7, Fmaj7, Bm7b5, solm)\n"},
   };
   for (const auto& r : refused) {
@@ -636,10 +723,11 @@ TEST(CommandLine, FindsTheScalesThatHoldTheChords) {
     std::string err;
   } refused[] = {
       {{"--trouver", "Am", "Cxyz"},
-       "gammalune: accord illisible : Cxyz (attendu : une note et un symbole "
+       "gammalune: accord illisible : « Cxyz » (attendu : une note et un "
+       "symbole "
        "comme Am, C7, Fmaj7, Bm7b5, solm)\n"},
       {{"--trouver", "H7"},
-       "gammalune: accord illisible : H7 (attendu : une note et un symbole "
+       "gammalune: accord illisible : « H7 » (attendu : une note et un symbole "
        "comme Am, C7, Fmaj7, Bm7b5, solm)\n"},
       {{"--trouver"},
        "gammalune: --trouver va seul, suivi d'un accord au moins" + kSeeHelp},

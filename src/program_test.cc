@@ -127,7 +127,7 @@ TEST(Program, AFailedWriteIsReportedAndEndsTheRun) {
   ASSERT_GE(full, 0);
   const Outcome run = RunProgram("10\n2\n", {.output = full});
   close(full);
-  EXPECT_EQ(run.err, "gammalune: erreur d'ecriture: No space left on device\n");
+  EXPECT_EQ(run.err, "gammalune: erreur d'écriture: No space left on device\n");
   EXPECT_EQ(run.status, 1);
 }
 
@@ -141,13 +141,13 @@ TEST(Program, TheReasonForAFailureIsInTheUsersLanguage) {
     std::string err;
   } cases[] = {
       {{"LC_ALL=fr_FR.UTF-8"},
-       "gammalune: erreur d'ecriture: Aucun espace disponible sur le "
+       "gammalune: erreur d'écriture: Aucun espace disponible sur le "
        "p\xc3\xa9riph\xc3\xa9rique\n"},
       {{"LANG=C.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"},
-       "gammalune: erreur d'ecriture: Aucun espace disponible sur le "
+       "gammalune: erreur d'écriture: Aucun espace disponible sur le "
        "p\xc3\xa9riph\xc3\xa9rique\n"},
       {{"LANG=fr_FR.UTF-8", "LC_MESSAGES=C"},
-       "gammalune: erreur d'ecriture: No space left on device\n"},
+       "gammalune: erreur d'écriture: No space left on device\n"},
   };
   for (const auto& c : cases) {
     const int full = open("/dev/full", O_WRONLY);

@@ -225,9 +225,15 @@ Outcome RunProgram(std::string_view input, const RunOptions& options) {
   const int in = options.input_closed ? -1
                  : options.input >= 0 ? options.input
                                       : file;
-  Child program(StartProgram(in,
-                             options.output >= 0 ? options.output : out.write,
-                             err.write, options.env, {}, options.args));
+  const auto move_there = [&] {
+    if (chdir(options.folder.c_str()) != 0) _exit(126);
+  };
+  Child program(
+      StartProgram(in, options.output >= 0 ? options.output : out.write,
+                   err.write, options.env,
+                   options.folder.empty() ? std::function<void()>()
+                                          : std::function<void()>(move_there),
+                   options.args));
   close(file);
   out.CloseWrite();
   err.CloseWrite();

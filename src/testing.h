@@ -123,6 +123,7 @@ struct RunOptions {
   int output = -1;            // standard output instead of the capture
   int input = -1;             // standard input instead of the text given
   bool input_closed = false;  // standard input closed
+  std::string folder = {};    // where it runs, if not here
 };
 
 // Runs the built program with `input` as standard input (from a file).

@@ -152,16 +152,44 @@ bool NamesUtf8(const char* name) {
   return false;
 }
 
-// The locale's encoding; for a locale that is named but not installed, what
-// its name says, as the first of the variables that is set decides.
-bool IsUtf8Locale() {
-  if (std::setlocale(LC_CTYPE, ""))
-    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* name = std::getenv(variable);
-    if (name && *name) return NamesUtf8(name);
+// Whether `name` holds `part`, in any case.
+bool NameHolds(const char* name, std::string_view part) {
+  for (const char* at = name; *at; ++at) {
+    std::size_t i = 0;
+    while (i < part.size() && at[i] && Lower(at[i]) == part[i]) ++i;
+    if (i == part.size()) return true;
   }
   return false;
+}
+
+// What a Latin locale's name or code set says: ISO-8859-15 ("@euro" too) or
+// ISO-8859-1; UTF-8 for any other.
+Encoding LatinOf(const char* name) {
+  for (std::string_view part : {"8859-15", "885915", "@euro", "latin9"})
+    if (NameHolds(name, part)) return Encoding::kLatin9;
+  for (std::string_view part : {"8859-1", "88591", "latin1"})
+    if (NameHolds(name, part)) return Encoding::kLatin1;
+  return Encoding::kUtf8;
+}
+
+// The locale's encoding, for the report's bytes and for the other texts; for
+// a locale that is named but not installed, what its name says, as the
+// first of the variables that is set decides.
+void LocaleEncoding(Facts& facts) {
+  if (std::setlocale(LC_CTYPE, "")) {
+    const char* codeset = nl_langinfo(CODESET);
+    facts.utf8 = std::strcmp(codeset, "UTF-8") == 0;
+    facts.text = LatinOf(codeset);
+    return;
+  }
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* name = std::getenv(variable);
+    if (name && *name) {
+      facts.utf8 = NamesUtf8(name);
+      facts.text = facts.utf8 ? Encoding::kUtf8 : LatinOf(name);
+      return;
+    }
+  }
 }
 
 // For a descriptor that another program left non-blocking.
@@ -372,7 +400,7 @@ Facts Start() {
   facts.output_is_terminal = isatty(STDOUT_FILENO);
   const char* term = std::getenv("TERM");
   facts.can_clear = !(term && std::strcmp(term, "dumb") == 0);
-  facts.utf8 = IsUtf8Locale();
+  LocaleEncoding(facts);
   // Only the pause changes the terminal, and it runs only when both sides
   // are terminals: a piped run has nothing to put back, nor a signal to take.
   if (facts.input_is_terminal && facts.output_is_terminal) {

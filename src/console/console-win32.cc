@@ -85,10 +85,6 @@ constexpr ULONGLONG kDeliberateMs = 300;
 // What comes this soon after a key came with it: a paste, not a key.
 constexpr DWORD kBurstMs = 20;
 
-// The code page of the report's bytes in a file ("é" is 0x82 in both 437 and
-// 850); error lines there are written in it too.
-constexpr UINT kReportCodePage = 850;
-
 // A handle is a console only when the console answers for it: the NUL device
 // passes for a terminal with _isatty, but has no console mode.
 bool IsConsole(HANDLE handle) {
@@ -97,25 +93,47 @@ bool IsConsole(HANDLE handle) {
          GetConsoleMode(handle, &mode) != 0;
 }
 
+// The console takes UTF-16: the output's UTF-8 is converted piece by piece,
+// a character cut at the end of one piece finished by the next, within a
+// write or from one write to the next.
 bool WriteToConsole(std::string_view bytes) {
-  wchar_t wide[4096];
+  static char carried[3];
+  static std::size_t carried_size = 0;
+  char utf8[4096 + sizeof carried];
+  wchar_t wide[std::size(utf8)];
   while (!bytes.empty()) {
-    const std::size_t size = std::min(bytes.size(), std::size(wide));
-    for (std::size_t i = 0; i < size; ++i) {
-      const unsigned char byte = static_cast<unsigned char>(bytes[i]);
-      wide[i] = byte == 0x82   ? L'\u00e9'
-                : byte == 0x8a ? L'\u00e8'
-                : byte == 0xf8 ? L'\u00b0'
-                               : static_cast<wchar_t>(byte);
+    std::memcpy(utf8, carried, carried_size);
+    const std::size_t taken = std::min(bytes.size(), std::size_t{4096});
+    std::memcpy(utf8 + carried_size, bytes.data(), taken);
+    const std::size_t size = carried_size + taken;
+    bytes.remove_prefix(taken);
+    // A lead byte whose character is not whole waits for the next piece.
+    std::size_t whole = size;
+    for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
+      const unsigned char c = utf8[size - back];
+      if ((c & 0xc0) == 0x80) continue;
+      const std::size_t length = c >= 0xf0   ? 4
+                                 : c >= 0xe0 ? 3
+                                 : c >= 0xc0 ? 2
+                                             : 1;
+      if (length > back) whole = size - back;
+      break;
     }
-    DWORD written = 0;
-    if (!WriteConsoleW(output.handle, wide, static_cast<DWORD>(size), &written,
-                       nullptr) ||
-        written == 0) {
-      errno = EIO;
-      return false;
+    carried_size = size - whole;
+    std::memcpy(carried, utf8 + whole, carried_size);
+    const int count =
+        MultiByteToWideChar(CP_UTF8, 0, utf8, static_cast<int>(whole), wide,
+                            static_cast<int>(std::size(wide)));
+    for (int done = 0; done < count;) {
+      DWORD written = 0;
+      if (!WriteConsoleW(output.handle, wide + done,
+                         static_cast<DWORD>(count - done), &written, nullptr) ||
+          written == 0) {
+        errno = EIO;
+        return false;
+      }
+      done += static_cast<int>(written);
     }
-    bytes.remove_prefix(written);
   }
   return true;
 }
@@ -171,6 +189,9 @@ Facts Start() {
   facts.input_is_terminal = IsConsole(GetStdHandle(STD_INPUT_HANDLE));
   facts.output_is_terminal = output.console;
   facts.can_clear = true;
+  // On the console every text leaves as UTF-16, from UTF-8; into a file or a
+  // pipe the report keeps its code page's bytes and the other texts UTF-8.
+  facts.utf8 = output.console;
   return facts;
 }
 
@@ -343,16 +364,7 @@ void WriteError(std::string_view line) {
                         nullptr);
     return;
   }
-  char bytes[2048];
-  const int converted =
-      size > 0 ? WideCharToMultiByte(kReportCodePage, 0, wide, size, bytes,
-                                     sizeof bytes, "?", nullptr)
-               : 0;
-  if (converted > 0) {
-    (void)std::fwrite(bytes, 1, converted, stderr);
-  } else {
-    (void)std::fwrite(line.data(), 1, line.size(), stderr);
-  }
+  (void)std::fwrite(line.data(), 1, line.size(), stderr);
   (void)std::fflush(stderr);  // as above: nowhere left to report to
 }
 

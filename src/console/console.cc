@@ -28,7 +28,8 @@ struct Output {
   std::FILE* memory = nullptr;  // in memory mode, where output goes instead
   Bytes* recording = nullptr;   // where output goes instead while recorded
   bool utf8 = false;            // render 0x82, 0x8A and 0xF8 as UTF-8
-  bool line_open = false;       // what went out last does not end a line
+  platform::Encoding text = platform::Encoding::kUtf8;  // for WriteText
+  bool line_open = false;  // what went out last does not end a line
 };
 
 // Input is read into our own buffer, never through stdio, so that we always
@@ -57,6 +58,7 @@ struct Sides {
 Output output;
 Input input;
 Sides sides;
+platform::Encoding errors = platform::Encoding::kUtf8;  // for Complain
 
 [[noreturn]] void Fail(const char* what, int error) {
   platform::RestoreTerminal();
@@ -73,10 +75,10 @@ Sides sides;
     platform::RestoreTerminal();
     std::_Exit(kFailedStatus);
   }
-  Fail("erreur d'ecriture", errno);
+  Fail("erreur d'écriture", errno);
 }
 [[noreturn]] void FailRead() { Fail("erreur de lecture", errno); }
-[[noreturn]] void FailMemory() { Fail("memoire epuisee", ENOMEM); }
+[[noreturn]] void FailMemory() { Fail("mémoire épuisée", ENOMEM); }
 
 // Writes `bytes` as they are, past the buffer and its rendering.
 void WriteRaw(std::string_view bytes) {
@@ -109,6 +111,76 @@ std::string_view RenderedAs(char c) {
       return "\xc2\xb0";  // °
   }
   return {};
+}
+
+// The byte of a Latin-1 or Latin-9 locale for the character U+0080 to U+FFFF
+// `code`, or 0 where it has none.
+unsigned char LatinByte(unsigned code, platform::Encoding encoding) {
+  // Latin-9 trades eight of Latin-1's signs for these letters and the euro.
+  constexpr struct {
+    unsigned code;
+    unsigned char byte;
+  } kLatin9[] = {{0x20ac, 0xa4}, {0x160, 0xa6}, {0x161, 0xa8}, {0x17d, 0xb4},
+                 {0x17e, 0xb8},  {0x152, 0xbc}, {0x153, 0xbd}, {0x178, 0xbe}};
+  if (encoding == platform::Encoding::kLatin9) {
+    for (const auto& letter : kLatin9) {
+      if (letter.code == code) return letter.byte;
+      if (letter.byte == code) return 0;  // a sign that Latin-9 lacks
+    }
+  }
+  return code >= 0xa0 && code <= 0xff ? static_cast<unsigned char>(code) : 0;
+}
+
+// What stands for a character that the locale's bytes lack.
+std::string_view LatinFallback(unsigned code) {
+  switch (code) {
+    case 0x266f:  // ♯
+      return "#";
+    case 0x266d:  // ♭
+      return "b";
+    case 0x152:  // Œ
+      return "OE";
+    case 0x153:  // œ
+      return "oe";
+    case 0x2019:  // ’
+      return "'";
+  }
+  return "?";
+}
+
+// Writes `text`, UTF-8, through `write` in a Latin locale's bytes: each whole
+// character of two or three bytes as its byte or its stand-in; any other
+// byte as it is (an argument typed in the locale's own bytes).
+template <typename Writer>
+void WriteLatin(std::string_view text, platform::Encoding encoding,
+                Writer write) {
+  while (!text.empty()) {
+    std::size_t plain = 0;
+    while (plain < text.size() &&
+           static_cast<unsigned char>(text[plain]) < 0x80)
+      ++plain;
+    write({text.data(), plain});
+    text.remove_prefix(plain);
+    if (text.empty()) return;
+    const unsigned char lead = text[0];
+    const std::size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                               : lead >= 0xe0 && lead <= 0xef ? 3
+                                                              : 1;
+    bool whole = length > 1 && length <= text.size();
+    unsigned code = lead & (length == 2 ? 0x1f : 0x0f);
+    for (std::size_t i = 1; whole && i < length; ++i) {
+      whole = (text[i] & 0xc0) == 0x80;
+      code = code << 6 | (text[i] & 0x3f);
+    }
+    if (!whole) {
+      write({text.data(), 1});
+      text.remove_prefix(1);
+      continue;
+    }
+    const char byte = static_cast<char>(LatinByte(code, encoding));
+    write(byte ? std::string_view(&byte, 1) : LatinFallback(code));
+    text.remove_prefix(length);
+  }
 }
 
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
@@ -228,11 +300,12 @@ Read ReadDigits(std::int32_t& value) {
 
 // Forgets all output held: what follows goes to standard output, or to
 // `memory`.
-void ResetOutput(std::FILE* memory, bool utf8) {
+void ResetOutput(std::FILE* memory, bool utf8, platform::Encoding text) {
   output.used = 0;
   output.memory = memory;
   output.recording = nullptr;
   output.utf8 = utf8;
+  output.text = text;
   output.line_open = false;
 }
 
@@ -256,7 +329,8 @@ void Arguments(int& argc, char**& argv) { platform::Arguments(argc, argv); }
 
 void Start() {
   const platform::Facts facts = platform::Start();
-  ResetOutput(nullptr, facts.utf8);
+  ResetOutput(nullptr, facts.utf8, facts.text);
+  errors = facts.text;
   ResetInput(false);
   sides.interactive = facts.input_is_terminal && facts.output_is_terminal;
   sides.clears = sides.interactive && facts.can_clear;
@@ -265,7 +339,8 @@ void Start() {
 }
 
 void UseMemory(std::string_view text, std::FILE* memory, bool utf8) {
-  ResetOutput(memory, utf8);
+  ResetOutput(memory, utf8, platform::Encoding::kUtf8);
+  errors = platform::Encoding::kUtf8;
   ResetInput(true, text);
   sides = Sides{};
 }
@@ -281,6 +356,11 @@ void Write(std::string_view text) {
     WriteRendered(RenderedAs(text[accent]));
     text.remove_prefix(accent + 1);
   }
+}
+
+void WriteText(std::string_view text) {
+  if (output.text == platform::Encoding::kUtf8) return WriteRendered(text);
+  WriteLatin(text, output.text, WriteRendered);
 }
 
 void WriteRendered(std::string_view text) {
@@ -329,7 +409,14 @@ void Complain(const char* format, ...) {
   std::size_t end = kPrefix + (size < 0 ? 0 : static_cast<std::size_t>(size));
   if (end > sizeof line - 2) end = sizeof line - 2;
   line[end++] = '\n';
-  platform::WriteError({line, end});
+  if (errors == platform::Encoding::kUtf8)
+    return platform::WriteError({line, end});
+  char latin[sizeof line];
+  std::size_t used = 0;
+  WriteLatin({line, end}, errors, [&](std::string_view bytes) {
+    for (char c : bytes) latin[used++] = c;  // never longer than the line
+  });
+  platform::WriteError({latin, used});
 }
 
 const char* Reason(int error) { return platform::Reason(error); }

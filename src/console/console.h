@@ -39,6 +39,13 @@ void UseMemory(std::string_view input, std::FILE* output, bool utf8);
 // number read when output is a terminal.
 void Write(std::string_view text);
 
+// Writes a text in UTF-8 in the locale's encoding: as it is, or, under an
+// ISO-8859-1 or ISO-8859-15 locale, each letter as the locale's byte (a
+// character it lacks as a stand-in: "#" for "\xe2\x99\xaf", "oe" for
+// "\xc5\x93", "?"). A locale with no such letters (C, POSIX) gets UTF-8, as
+// most programs write there. Held in the same buffer as Write's.
+void WriteText(std::string_view text);
+
 // Writes bytes already in the form that leaves the program: recorded output,
 // or a text without the bytes 0x82, 0x8A and 0xF8. One copy, no scan.
 void WriteRendered(std::string_view bytes);
@@ -57,8 +64,8 @@ void StopRecording();
 void Flush();
 
 // Writes "gammalune: ", then `format` filled in as printf does, then a line
-// feed, to stderr in the encoding that the report has there: the one way the
-// program complains.
+// feed, to stderr, the line's UTF-8 in the locale's encoding as WriteText
+// writes it: the one way the program complains.
 [[gnu::format(printf, 1, 2)]] void Complain(const char* format, ...);
 
 // What the system says of `error`, in the user's language.

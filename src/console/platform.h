@@ -9,11 +9,16 @@
 
 namespace console::platform {
 
+// How the texts in UTF-8 leave the program: as they are, or in the bytes of
+// a Latin locale.
+enum class Encoding { kUtf8, kLatin1, kLatin9 };
+
 struct Facts {
   bool input_is_terminal = false;
   bool output_is_terminal = false;
   bool can_clear = false;  // the terminal takes the clear (TERM is not "dumb")
-  bool utf8 = false;       // the locale's encoding is UTF-8
+  bool utf8 = false;       // the report's bytes 0x82, 0x8A, 0xF8 leave as UTF-8
+  Encoding text = Encoding::kUtf8;  // how the other texts leave
 };
 
 // Asks the platform once, and installs what keeps the terminal safe.
@@ -52,9 +57,9 @@ bool ReaderGone(int error);
 // page's bytes, which lose what that page lacks).
 void Arguments(int& argc, char**& argv);
 
-// Writes one line of an error message, UTF-8, to standard error, in the
-// encoding the report has there. Failures are not reported: there is nowhere
-// left to.
+// Writes one line of an error message to standard error as it is (on a
+// Windows console, read as UTF-8). Failures are not reported: there is
+// nowhere left to.
 void WriteError(std::string_view line);
 
 enum class Status { kDone, kReadFailed, kWriteFailed, kNoMemory };

@@ -444,7 +444,7 @@ TEST(Terminal, AFailedWriteAtThePauseRestoresTheTerminal) {
   EXPECT_EQ(p.Status(), 1);
   EXPECT_TRUE(SameSettings(keyboard.Settings(), initial));
   EXPECT_EQ(keyboard.Until("error\r\n"),
-            "10 2\r\ngammalune: erreur d'ecriture: Input/output error\r\n");
+            "10 2\r\ngammalune: erreur d'écriture: Input/output error\r\n");
 }
 
 // A paste of many passes' answers, larger than any fixed buffer and still

@@ -516,7 +516,7 @@ constexpr unsigned SetOf(std::string_view intervals) {
 }
 
 // The qualities a numeral gives in place of the symbol: the triads' and the
-// seventh chords' (0xF8 is "°" in the report's own form).
+// seventh chords'.
 // clang-format off
 constexpr struct {
   unsigned above;
@@ -524,13 +524,13 @@ constexpr struct {
 } kNumeralQualities[] = {
     {SetOf("1 3 5"),        ""},
     {SetOf("1 b3 5"),       ""},
-    {SetOf("1 b3 b5"),      "\xf8"},
+    {SetOf("1 b3 b5"),      "°"},
     {SetOf("1 3 #5"),       "+"},
     {SetOf("1 3 5 7"),      "maj7"},
     {SetOf("1 3 5 b7"),     "7"},
     {SetOf("1 b3 5 b7"),    "7"},
-    {SetOf("1 b3 b5 b7"),   "\xc3\xb8" "7"},  // ø7
-    {SetOf("1 b3 b5 bb7"),  "\xf8" "7"},
+    {SetOf("1 b3 b5 b7"),   "ø7"},
+    {SetOf("1 b3 b5 bb7"),  "°7"},
     {SetOf("1 b3 5 7"),     "maj7"},
     {SetOf("1 3 #5 7"),     "+maj7"},
     {SetOf("1 3 #5 b7"),    "+7"},
@@ -575,13 +575,13 @@ Numeral ChiffreDeLAccord(const Scale& scale, const Chord& chord) {
       case Quality::kMinor:
         break;
       case Quality::kDiminished:
-        numeral.quality = "\xf8";
+        numeral.quality = "°";
         break;
       case Quality::kAugmented:
         numeral.quality = "+";
         break;
       case Quality::kHalfDiminished:
-        numeral.quality = "\xc3\xb8";
+        numeral.quality = "ø";
         break;
     }
     numeral.rest = rest;

@@ -75,13 +75,12 @@ bool AccordDuNom(std::string_view nom, Chord& chord);
 // The Roman numeral of a chord in a scale, in pieces: the degree's
 // accidental and numeral against the major scale of the tonic ("b" "III"),
 // upper case for a chord with a major third or none, lower case for a minor
-// one; then its quality: a seventh chord's ("maj7", "7", "\xc3\xb8" "7",
-// "\xf8" "7"), a triad's ("\xf8" for a diminished one, "+" for an augmented
-// one), or, for any other chord, the rest of its symbol as typed ("9",
-// "add9", "sus4"); then, for a slash chord, the bass's interval above the
-// root: its number alone where the bass is a note of the chord ("3" for
-// C/E), named against the major scale where not ("b7" for C/Bb). As bytes of
-// the report's own form (0xF8 for "\xc2\xb0").
+// one; then its quality: a seventh chord's ("maj7", "7", "ø7", "°7"), a
+// triad's ("°" for a diminished one, "+" for an augmented one), or, for any
+// other chord, the rest of its symbol as typed ("9", "add9", "sus4"); then,
+// for a slash chord, the bass's interval above the root: its number alone
+// where the bass is a note of the chord ("3" for C/E), named against the
+// major scale where not ("b7" for C/Bb). In UTF-8.
 // REQUIRES: the chord's root on the scale.
 struct Numeral {
   std::string_view accidental;

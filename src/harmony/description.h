@@ -19,7 +19,7 @@ struct Text {
 
 struct DegreeDescription {
   DegreeChord chord;          // its triad and seventh chord, spelled
-  Text numeral;               // "bIII", "vi\xf8"
+  Text numeral;               // "bIII", "vi°"
   std::string_view triad;     // the triad's symbol: "", "m", "dim", "aug"
   std::string_view seventh;   // the seventh chord's: "maj7", "m7b5"...
   std::string_view interval;  // above the tonic, against the major scale's

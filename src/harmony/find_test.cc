@@ -63,11 +63,9 @@ TEST(Find, NumeralsCountFromTheMajorScaleOfTheTonic) {
   } cases[] = {
       {"a", GammeDuNom("pentatonique mineure"), "C", "bIII"},
       {"a", GammeDuNom("pentatonique mineure"), "G", "bVII"},
-      {"c", GammeDuNom("blues"), "Gbdim", "bv\xf8"},
+      {"c", GammeDuNom("blues"), "Gbdim", "bv°"},
       {"c", GammeDuNom("blues majeur"), "Ebsus2", "bIIIsus2"},
-      {"f", LYDIAN, "Bm7b5",
-       "#iv\xc3\xb8"
-       "7"},
+      {"f", LYDIAN, "Bm7b5", "#ivø7"},
       {"c", MAJEUR, "Dm7/C", "ii7/7"},
       {"c", MAJEUR, "Dm/C", "ii/b7"},
       {"c", MINEUR, "Abmaj7", "bVImaj7"},

@@ -9,7 +9,7 @@
 #include <string_view>
 
 struct ScaleKind {
-  std::string_view name;       // French, as the views print it (0x82: "é")
+  std::string_view name;       // French, as the views print it (UTF-8)
   std::string_view family;     // the family's name, as the JSON gives it
   std::string_view intervals;  // from the tonic, as musicians name them
   int degree_in_mother;        // its tonic's degree (0 to 6) in the family's
@@ -28,18 +28,18 @@ inline constexpr ScaleKind kScaleKinds[] = {
     {"phrygien",              "majeur", "1 b2 b3 4 5 b6 b7",    2},
     {"mineur harmonique",     "mineur harmonique", "1 2 b3 4 5 b6 7",     0},
     {"locrien 6",             "mineur harmonique", "1 b2 b3 4 b5 6 b7",   1},
-    {"ionien augment\x82",    "mineur harmonique", "1 2 3 4 #5 6 7",      2},
+    {"ionien augmenté",     "mineur harmonique", "1 2 3 4 #5 6 7",      2},
     {"dorien #4",             "mineur harmonique", "1 2 b3 #4 5 6 b7",    3},
     {"phrygien dominant",     "mineur harmonique", "1 b2 3 4 5 b6 b7",    4},
     {"lydien #2",             "mineur harmonique", "1 #2 3 #4 5 6 7",     5},
     {"ultralocrien",          "mineur harmonique", "1 b2 b3 b4 b5 b6 bb7", 6},
-    {"mineur m\x82lodique",   "mineur m\x82lodique", "1 2 b3 4 5 6 7",      0},
-    {"dorien b2",             "mineur m\x82lodique", "1 b2 b3 4 5 6 b7",    1},
-    {"lydien augment\x82",    "mineur m\x82lodique", "1 2 3 #4 #5 6 7",     2},
-    {"lydien dominant",       "mineur m\x82lodique", "1 2 3 #4 5 6 b7",     3},
-    {"mixolydien b6",         "mineur m\x82lodique", "1 2 3 4 5 b6 b7",     4},
-    {"locrien #2",            "mineur m\x82lodique", "1 2 b3 4 b5 b6 b7",   5},
-    {"alt\x82r\x82",          "mineur m\x82lodique", "1 b2 b3 b4 b5 b6 b7", 6},
+    {"mineur mélodique",     "mineur mélodique", "1 2 b3 4 5 6 7",      0},
+    {"dorien b2",             "mineur mélodique", "1 b2 b3 4 5 6 b7",    1},
+    {"lydien augmenté",      "mineur mélodique", "1 2 3 #4 #5 6 7",     2},
+    {"lydien dominant",       "mineur mélodique", "1 2 3 #4 5 6 b7",     3},
+    {"mixolydien b6",         "mineur mélodique", "1 2 3 4 5 b6 b7",     4},
+    {"locrien #2",            "mineur mélodique", "1 2 b3 4 b5 b6 b7",   5},
+    {"altéré",               "mineur mélodique", "1 b2 b3 b4 b5 b6 b7", 6},
     {"pentatonique majeure",  "pentatonique majeure", "1 2 3 5 6",       -1},
     {"pentatonique mineure",  "pentatonique mineure", "1 b3 4 5 b7",     -1},
     {"blues",                 "blues", "1 b3 4 b5 5 b7",                 -1},

@@ -13,8 +13,8 @@ namespace {
 constexpr const int (&kNatural)[7] = kMajorScale;
 
 constexpr std::string_view kLetters[7] = {"C", "D", "E", "F", "G", "A", "B"};
-constexpr std::string_view kSyllables[7] = {"do",  "r\x82", "mi", "fa",
-                                            "sol", "la",    "si"};
+constexpr std::string_view kSyllables[7] = {"do",  "ré", "mi", "fa",
+                                            "sol", "la", "si"};
 
 struct NaturalName {
   std::string_view name;
@@ -201,7 +201,8 @@ std::string_view ChiffreRomain(const DegreeChord& chord,
       chord.triad == Triad::kMinor || chord.triad == Triad::kDiminished;
   for (char c : kNumerals[chord.index])
     out[size++] = lower ? static_cast<char>(c - 'A' + 'a') : c;
-  if (chord.triad == Triad::kDiminished) out[size++] = '\xf8';
+  if (chord.triad == Triad::kDiminished)
+    for (char c : std::string_view("°")) out[size++] = c;
   if (chord.triad == Triad::kAugmented) out[size++] = '+';
   return {out, size};
 }

@@ -88,9 +88,9 @@ std::string_view NomDeLIntervalle(int number, int alteration);
 // "Ab").
 Spelled NoteTransposee(Spelled note, Spelled from, Spelled to);
 
-// A note's name, in letters ("F#", "Bbb") or in solfege ("fa#", "r\x82",
-// with the byte 0x82 for "é" as the report has it), into `out`, which it
-// returns; at most kNameSize bytes (room for a numeral too).
+// A note's name, in letters ("F#", "Bbb") or in solfege ("fa#", "ré", in
+// UTF-8), into `out`, which it returns; at most kNameSize bytes (room for a
+// numeral too).
 inline constexpr std::size_t kNameSize = 8;
 std::string_view NomEcrit(Spelled note, bool solfege, char (&out)[kNameSize]);
 
@@ -141,10 +141,9 @@ struct DegreeChord {
 DegreeChord AccordDuDegre(const Scale& scale, int index);
 
 // The Roman numeral of a degree chord: upper case for a major triad, lower
-// case for a minor or diminished one, with the byte 0xF8 ("°" in the OEM code
-// page, as the report has "é" as 0x82) after a diminished one and "+" after
-// an augmented one, and "b" or "#" in front where the degree lies below or
-// above the major scale's: "bIII", "vi\xf8", "#iv\xf8".
+// case for a minor or diminished one, with "°" (UTF-8) after a diminished
+// one and "+" after an augmented one, and "b" or "#" in front where the
+// degree lies below or above the major scale's: "bIII", "vi°", "#iv°".
 std::string_view ChiffreRomain(const DegreeChord& chord,
                                char (&out)[kNameSize]);
 

@@ -78,10 +78,10 @@ TEST(Spelling, NumeralsMarkTheDegreeAndItsTriad) {
     const char* numeral;
   } cases[] = {
       {"c", MAJEUR, 0, "I"},        {"c", MAJEUR, 1, "ii"},
-      {"c", MAJEUR, 6, "vii\xf8"},  {"a", MINEUR, 2, "bIII"},
-      {"a", MINEUR, 1, "ii\xf8"},   {"f", LYDIAN, 3, "#iv\xf8"},
-      {"d", DORIAN, 5, "vi\xf8"},   {"e", PHRYGIAN, 1, "bII"},
-      {"g", MIXOLYDIAN, 6, "bVII"}, {"b", LOCRIAN, 0, "i\xf8"},
+      {"c", MAJEUR, 6, "vii°"},     {"a", MINEUR, 2, "bIII"},
+      {"a", MINEUR, 1, "ii°"},      {"f", LYDIAN, 3, "#iv°"},
+      {"d", DORIAN, 5, "vi°"},      {"e", PHRYGIAN, 1, "bII"},
+      {"g", MIXOLYDIAN, 6, "bVII"}, {"b", LOCRIAN, 0, "i°"},
   };
   for (const auto& c : cases) {
     char numeral[kNameSize];

@@ -10,9 +10,12 @@
 namespace {
 
 // A line of a drawing, 80 columns at most, built in place and written
-// without its trailing blanks.
+// without its trailing blanks. A column holds a byte, or the two bytes of a
+// letter such as "é" in UTF-8 (the "ré" of solfege), as `extra` holds the
+// second of them.
 struct Line {
-  char bytes[81];  // and a line feed
+  char bytes[81];
+  char extra[81] = {};  // 0, or the second byte of the column's letter
   int size = 0;
 
   explicit Line(int width, char fill = ' ') : size(width) {
@@ -21,15 +24,30 @@ struct Line {
   // Puts `text` with its middle on column `middle`, unless it would reach
   // past the line.
   void Centre(std::string_view text, int middle) {
-    const int from = middle - (static_cast<int>(text.size()) - 1) / 2;
-    if (from < 0 || from + static_cast<int>(text.size()) > size) return;
-    for (std::size_t i = 0; i < text.size(); ++i) bytes[from + i] = text[i];
+    const int width = static_cast<int>(Columns(text));
+    const int from = middle - (width - 1) / 2;
+    if (from < 0 || from + width > size) return;
+    int column = from;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if ((text[i] & 0xc0) == 0x80) {
+        extra[column - 1] = text[i];
+        continue;
+      }
+      extra[column] = 0;
+      bytes[column++] = text[i];
+    }
   }
   void Write() {
     int end = size;
     while (end > 0 && bytes[end - 1] == ' ') --end;
-    bytes[end] = '\n';
-    console::Write({bytes, static_cast<std::size_t>(end + 1)});
+    char out[2 * 81];
+    std::size_t used = 0;
+    for (int c = 0; c < end; ++c) {
+      out[used++] = bytes[c];
+      if (extra[c]) out[used++] = extra[c];
+    }
+    out[used++] = '\n';
+    console::WriteText({out, used});
   }
 };
 
@@ -93,7 +111,7 @@ void WriteKeyboard(const Description& d, bool solfege) {
       blacks.Centre(NameOfPitch(scale, black_at(c), solfege, name), c);
   whites.Write();
   blacks.Write();
-  console::Write("@ tonique, * autre note de la gamme\n");
+  console::WriteText("@ tonique, * autre note de la gamme\n");
 }
 
 // A guitar neck in standard tuning, the high E string on top, frets 0 to 12,
@@ -129,5 +147,5 @@ void WriteFretboard(const Description& d, bool solfege) {
     }
     line.Write();
   }
-  console::Write("= tonique\n");
+  console::WriteText("= tonique\n");
 }

@@ -11,17 +11,17 @@ namespace {
 void WriteNumeral(const Numeral& numeral) {
   for (std::string_view piece :
        {numeral.accidental, numeral.degree, numeral.quality, numeral.rest})
-    console::Write(piece);
+    console::WriteText(piece);
   if (!numeral.bass.empty()) {
-    console::Write("/");
-    console::Write(numeral.bass);
+    console::WriteText("/");
+    console::WriteText(numeral.bass);
   }
 }
 
 void WriteScaleName(const FoundScale& found, bool solfege) {
   WriteName(found.tonic, solfege);
-  console::Write(" ");
-  console::Write(FrenchModeName(found.scale));
+  console::WriteText(" ");
+  console::WriteText(FrenchModeName(found.scale));
 }
 
 // A note's name as a chart typed its root: in letters or in solfege, its
@@ -33,7 +33,7 @@ void WriteAsTyped(Spelled note, bool solfege, char typed_first) {
   const bool upper = typed_first >= 'A' && typed_first <= 'Z';
   if (lower && name[0] >= 'A' && name[0] <= 'Z') name[0] += 'a' - 'A';
   if (upper && name[0] >= 'a' && name[0] <= 'z') name[0] -= 'a' - 'A';
-  console::Write(written);
+  console::WriteText(written);
 }
 
 }  // namespace
@@ -45,33 +45,34 @@ bool WriteScalesHolding(std::span<const Chord> chords, bool solfege) {
   const bool all_held =
       count > 0 && found[0].held == static_cast<int>(chords.size());
   if (!all_held) {
-    console::Write(count ? "Aucune gamme ne contient tous ces accords ; les "
-                           "plus proches :\n"
-                         : "Aucune gamme ne contient tous ces accords.\n");
+    console::WriteText(count
+                           ? "Aucune gamme ne contient tous ces accords ; les "
+                             "plus proches :\n"
+                           : "Aucune gamme ne contient tous ces accords.\n");
   }
   for (std::size_t i = 0; i < count;) {
     const FoundScale& line = found[i];
     WriteScaleName(line, solfege);
-    console::Write(" :");
+    console::WriteText(" :");
     const Scale scale = Gamme(line.tonic, line.scale);
     const unsigned notes = NotesDeLaGamme(line.scale, PitchOf(line.tonic));
     for (const Chord& chord : chords) {
-      console::Write(" ");
+      console::WriteText(" ");
       if ((chord.pitches & ~notes) == 0) {
         WriteNumeral(ChiffreDeLAccord(scale, chord));
       } else {
-        console::Write("[");
-        console::Write(chord.text);
-        console::Write("]");
+        console::WriteText("[");
+        console::WriteText(chord.text);
+        console::WriteText("]");
       }
     }
-    console::Write("\n");
+    console::WriteText("\n");
     ++i;
     for (const char* separator = "  aussi : ";
          i < count && !found[i].opens_a_line; ++i, separator = ", ") {
-      console::Write(separator);
+      console::WriteText(separator);
       WriteScaleName(found[i], solfege);
-      if (i + 1 == count || found[i + 1].opens_a_line) console::Write("\n");
+      if (i + 1 == count || found[i + 1].opens_a_line) console::WriteText("\n");
     }
   }
   return all_held;
@@ -90,17 +91,17 @@ void WriteTransposed(std::span<const Chord> chords, int semitones) {
           : ToniqueDe(DO + (PitchOf(from) + semitones + 12) % 12, scale);
   for (std::size_t i = 0; i < chords.size(); ++i) {
     const Chord& chord = chords[i];
-    if (i > 0) console::Write(" ");
+    if (i > 0) console::WriteText(" ");
     WriteAsTyped(NoteTransposee(chord.root_name, from, to), chord.solfege,
                  chord.text.front());
-    console::Write(chord.symbol);
+    console::WriteText(chord.symbol);
     if (chord.has_bass) {
-      console::Write("/");
+      console::WriteText("/");
       const std::size_t bass_start =
           chord.symbol.data() + chord.symbol.size() + 1 - chord.text.data();
       WriteAsTyped(NoteTransposee(chord.bass, from, to), chord.solfege,
                    chord.text[bass_start]);
     }
   }
-  console::Write("\n");
+  console::WriteText("\n");
 }

@@ -19,7 +19,7 @@ void WriteViews(unsigned views, Spelled tonic, std::int32_t mode,
   bool first = true;
   for (const auto& text_view : kTextViews) {
     if (!(views & text_view.view)) continue;
-    if (!first) console::Write("\n");
+    if (!first) console::WriteText("\n");
     first = false;
     text_view.write(description, solfege);
   }

@@ -9,8 +9,11 @@
 #include "harmony/description.h"
 #include "harmony/spelling.h"
 
-// Texts in the report's own form: ASCII, with 0x82 for "é" and 0xF8 for "°",
-// which the console renders for the locale.
+// Texts in UTF-8, which the console writes for the locale (WriteText); the
+// report alone keeps its own form (report.h).
+
+// The columns that `text`, UTF-8, takes on the screen: one a character.
+std::size_t Columns(std::string_view text);
 
 // Writes blanks up to `width` columns after `written`.
 void Pad(std::size_t written, std::size_t width);
