@@ -248,8 +248,7 @@ TEST(CommandLine, HelpShowsTheUsageAndItsExamplesWork) {
     const Outcome run = RunCommand({option, "13"});
     EXPECT_EQ(run.status, 0) << option;
     EXPECT_EQ(run.err, "") << option;
-    EXPECT_EQ(run.out.rfind("Usage : gammalune [TONALITE MODE]\n", 0), 0u)
-        << option;
+    EXPECT_EQ(run.out, Fixture("help.txt")) << option;
     // Every example line runs and writes something, a report or a view.
     int examples = 0;
     const std::string marker = "\n  gammalune ";
@@ -269,6 +268,27 @@ TEST(CommandLine, HelpShowsTheUsageAndItsExamplesWork) {
     }
     EXPECT_EQ(examples, 9) << option;
   }
+}
+
+// The help's French under every kind of locale: UTF-8 where it has no
+// accents of its own, the locale's bytes under Latin-1.
+TEST(CommandLine, HelpReadsAsFrenchUnderEveryLocale) {
+  const std::string help = Fixture("help.txt");
+  EXPECT_EQ(RunCommand({"--help"}, {"LC_ALL=C"}).out, help);
+  EXPECT_EQ(RunCommand({"--help"}, {"LANG=fr_FR.UTF-8"}).out, help);
+  std::string latin;
+  for (std::size_t i = 0; i < help.size(); ++i) {
+    const unsigned char c = help[i];
+    if (c == 0xc3) {
+      latin += static_cast<char>(0xc0 | (help[++i] & 0x3f));
+    } else {
+      ASSERT_LT(c, 0x80) << "a letter the help was not meant to hold";
+      latin += help[i];
+    }
+  }
+  EXPECT_EQ(RunCommand({"--help"}, {"LANG=fr_FR.ISO-8859-1"}).out, latin);
+  EXPECT_NE(help.find("tonalité"), std::string::npos);
+  EXPECT_NE(help.find("s'arrête"), std::string::npos);
 }
 
 // The scale views, each run of the fixture ("$ gammalune ARGS" and what it
