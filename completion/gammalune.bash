@@ -1,12 +1,13 @@
 # Bash completion for gammalune: the options, the note names (letters and
-# solfège), the mode and scale names, a file name after --midi. Installed as
+# solfège), the mode and scale names, a file name after --midi and
+# --partition. Installed as
 # share/bash-completion/completions/gammalune.
 
 _gammalune() {
   local cur=${COMP_WORDS[COMP_CWORD]}
   local prev=${COMP_WORDS[COMP_CWORD - 1]}
   local options='--gamme --degres --accords --clavier --manche --solfege
-    --json --midi --trouver --transposer --help --version'
+    --json --midi --partition --trouver --transposer --help --version'
   local notes='C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B
     do do# réb ré ré# mib mi fa fa# solb sol sol# lab la la# sib si'
   # Each name once; the scales of two words also by their second word,
@@ -20,7 +21,7 @@ _gammalune() {
     'mixolydien b6' 'locrien #2' 'altéré' 'pentatonique majeure'
     'pentatonique mineure' 'blues majeur')
 
-  if [[ $prev == --midi ]]; then
+  if [[ $prev == --midi || $prev == --partition ]]; then
     compopt -o filenames 2> /dev/null
     mapfile -t COMPREPLY < <(compgen -f -- "$cur")
     return
@@ -30,7 +31,7 @@ _gammalune() {
   for ((i = 1; i < COMP_CWORD; i++)); do
     case ${COMP_WORDS[i]} in
       --trouver | --transposer) [[ -z $options_end ]] && return ;;
-      --midi) [[ -z $options_end ]] && i=$((i + 1)) ;;
+      --midi | --partition) [[ -z $options_end ]] && i=$((i + 1)) ;;
       --) options_end=1 ;;
       -?*) [[ -n $options_end ]] && operands=$((operands + 1)) ;;
       *) operands=$((operands + 1)) ;;

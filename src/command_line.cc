@@ -9,12 +9,14 @@
 #include "console/console.h"
 #include "exit_status.h"
 #include "harmony/chords.h"
+#include "harmony/description.h"
 #include "harmony/modes.h"
 #include "harmony/notes.h"
 #include "harmony/scales.h"
 #include "views/find.h"
 #include "views/midi.h"
 #include "views/report.h"
+#include "views/score.h"
 #include "views/views.h"
 
 namespace {
@@ -26,6 +28,7 @@ constexpr std::string_view kUsage =
     "                  [--solfege] TONALITÉ MODE\n"
     "        gammalune --json TONALITÉ MODE\n"
     "        gammalune --midi FICHIER TONALITÉ MODE\n"
+    "        gammalune --partition FICHIER TONALITÉ MODE\n"
     "        gammalune --trouver [--solfege] ACCORD...\n"
     "        gammalune --transposer N|DE VERS ACCORD...\n"
     "\n"
@@ -46,6 +49,7 @@ constexpr std::string_view kUsage =
     "          majeur (sans option : --gamme, et --degres pour sept notes)\n"
     "Les noms s'écrivent en majuscules ou en minuscules, avec ou sans accents.\n"
     "Les options peuvent suivre les arguments ; -- met fin aux options.\n"
+    "--json, --midi et --partition vont seules.\n"
     "\n"
     "Options :\n"
     "  --gamme         les notes de la gamme, ses intervalles, sa tonalité\n"
@@ -58,9 +62,12 @@ constexpr std::string_view kUsage =
     "  --manche        la gamme sur le manche d'une guitare (mi la ré sol si\n"
     "                  mi), cases 0 à 12\n"
     "  --solfege       les notes en do ré mi... dans ces vues\n"
-    "  --json          tout cela en un objet JSON (seule)\n"
+    "  --json          tout cela en un objet JSON\n"
     "  --midi FICHIER  écrit la gamme puis ses sept accords de septième dans\n"
     "                  un fichier MIDI (- : sur la sortie standard)\n"
+    "  --partition FICHIER\n"
+    "                  la gamme et ses accords en partition MusicXML, pour\n"
+    "                  MuseScore, LilyPond... (- : sur la sortie standard)\n"
     "  --trouver       les gammes qui contiennent toutes les notes des accords\n"
     "                  donnés (Am, C7, Fmaj7, Bm7b5, C/E, solm...), la\n"
     "                  tonalité la plus vraisemblable en tête, avec leurs\n"
@@ -233,8 +240,8 @@ void Explain(const Request& request) {
                                kModesAccepted);
     case Misuse::kNotAlone:
       return console::Complain(
-          "--json et --midi ne vont avec aucune autre vue (voir gammalune "
-          "--help)");
+          "--json, --midi et --partition ne vont avec aucune autre vue (voir "
+          "gammalune --help)");
     case Misuse::kFindWithMore:
       return console::Complain(
           "--trouver va seul, suivi d'un accord au moins (voir gammalune "
@@ -271,20 +278,28 @@ void Explain(const Request& request) {
     case Misuse::kNoFileName:
       if (request.argument)
         return console::Complain(
-            "--midi : il manque le nom du fichier avant %s (voir gammalune "
+            "%s : il manque le nom du fichier avant %s (voir gammalune "
             "--help)",
-            argument);
+            request.option, argument);
       return console::Complain(
-          "--midi : il manque le nom du fichier (voir gammalune --help)");
+          "%s : il manque le nom du fichier (voir gammalune --help)",
+          request.option);
   }
 }
 
-// Writes the scale's MIDI file where --midi says; the exit status.
-int WriteMidi(const Request& request) {
-  char bytes[kMidiSize];
-  const std::size_t size = MidiFile(Gamme(request.tonic, request.mode), bytes);
-  const std::string_view path = request.midi_path;
-  if (path == "-" && console::OutputIsTerminal()) {
+// Writes the scale's MIDI file or score where --midi or --partition says;
+// the exit status.
+int WriteFile(const Request& request) {
+  static char bytes[kMidiSize > kScoreSize ? kMidiSize : kScoreSize];
+  const Scale scale = Gamme(request.tonic, request.mode);
+  const bool midi = request.views == kMidiView;
+  const std::size_t size =
+      midi ? MidiFile(scale, std::span<char, kMidiSize>(bytes, kMidiSize))
+           : ScoreDocument(DecrireLaGamme(scale),
+                           std::span<char, kScoreSize>(bytes, kScoreSize));
+  const std::string_view path = request.path;
+  // The score is text, which a terminal shows; MIDI bytes would garble it.
+  if (midi && path == "-" && console::OutputIsTerminal()) {
     console::Complain(
         "--midi - : la sortie standard est un terminal (redirigez-la vers "
         "un fichier ou un programme)");
@@ -292,7 +307,7 @@ int WriteMidi(const Request& request) {
   }
   const bool written =
       path == "-" ? console::WriteBinary({bytes, size})
-                  : console::WriteFileWhole(request.midi_path, {bytes, size});
+                  : console::WriteFileWhole(request.path, {bytes, size});
   if (written) return kSuccess;
   const int error = errno;
   char quoted[kQuotedSize];
@@ -353,7 +368,7 @@ Request ParseArguments(int argc, const char* const argv[]) {
   bool options_end = false;
   unsigned views = 0;
   bool solfege = false;
-  const char* midi_path = nullptr;
+  const char* path = nullptr;  // of --midi or --partition
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (!options_end && argument == "--") {
@@ -389,15 +404,18 @@ Request ParseArguments(int argc, const char* const argv[]) {
         request.transposition = semitones;
         return request;
       }
-      if (argument == "--midi") {
-        if (midi_path) return Refuse(Misuse::kTwice, argv[i]);
-        if (i + 1 == argc) return Refuse(Misuse::kNoFileName, nullptr);
+      if (argument == "--midi" || argument == "--partition") {
+        const unsigned view = argument == "--midi" ? kMidiView : kScoreView;
+        Request refused = Refuse(Misuse::kTwice, argv[i]);
+        refused.option = argv[i];
+        if (views & view) return refused;
         // "--midi --gamme" names no file: what starts with "-" is not a
         // file name ("-" alone is standard output; "./-x" names a file).
-        if (IsOption(argv[i + 1]))
-          return Refuse(Misuse::kNoFileName, argv[i + 1]);
-        midi_path = argv[++i];
-        views |= kMidiView;
+        refused.misuse = Misuse::kNoFileName;
+        refused.argument = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (i + 1 == argc || IsOption(argv[i + 1])) return refused;
+        path = argv[++i];
+        views |= view;
         continue;
       }
       if (argument == "--solfege") {
@@ -450,10 +468,11 @@ Request ParseArguments(int argc, const char* const argv[]) {
   } else if (count > 4) {
     return Refuse(Misuse::kTooMany, operands[2]);
   }
-  if ((views & (kJsonView | kMidiView)) && views != kJsonView &&
-      views != kMidiView)
+  constexpr unsigned kAlone = kJsonView | kMidiView | kScoreView;
+  if ((views & kAlone) && views != kJsonView && views != kMidiView &&
+      views != kScoreView)
     return Refuse(Misuse::kNotAlone, nullptr);
-  if (solfege && (views & ~unsigned{kJsonView | kMidiView}) == 0)
+  if (solfege && (views & ~kAlone) == 0)
     return Refuse(Misuse::kSolfegeAlone, nullptr);
   const std::int32_t tonalite = Choice(key, SI, NoteDuNom);
   if (tonalite == 0) return Refuse(Misuse::kKey, key);
@@ -471,7 +490,7 @@ Request ParseArguments(int argc, const char* const argv[]) {
                   .mode = mode,
                   .views = views,
                   .solfege = solfege,
-                  .midi_path = midi_path};
+                  .path = path};
   // A tonic typed as a name is spelled as typed; a number takes the name
   // that spells its scale with fewer accidentals.
   char buffer[32];
@@ -486,7 +505,8 @@ int Answer(const Request& request) {
     case Action::kDialogue:
       break;
     case Action::kReport:
-      if (request.views == kMidiView) return WriteMidi(request);
+      if (request.views == kMidiView || request.views == kScoreView)
+        return WriteFile(request);
       if (request.views) {
         WriteViews(request.views, request.tonic, request.mode, request.solfege);
       } else {

@@ -31,14 +31,14 @@ enum class Misuse {
   kTooMany,       // more than a key and a mode: `argument` the first too many
   kKey,
   kMode,
-  kNotAlone,       // --json or --midi with another view
+  kNotAlone,       // --json, --midi or --partition with another view
   kSolfegeAlone,   // --solfege with no text view
   kFindWithMore,   // --trouver with a view, or with no chord
   kTransposition,  // --transposer without its interval, or with no chord
   kChord,          // a chord that cannot be read
   kNoChords,       // --degres or --accords on a scale of five or six notes
   kTwice,          // an option with a value given twice
-  kNoFileName,     // --midi with no file name after it
+  kNoFileName,     // --midi or --partition with no file name after it
 };
 
 struct Request {
@@ -47,14 +47,16 @@ struct Request {
   std::int32_t mode = 0;  // kReport: the scale (scales.h), 1 to 7 the menus'
   Misuse misuse = Misuse::kNone;   // kMisuse: what is wrong
   const char* argument = nullptr;  // kMisuse: the argument at fault
+  const char* option = nullptr;    // kMisuse: the option it follows
   int count = 0;                   // kMisuse: the scale's notes
   unsigned views = 0;              // kReport: the scale views (views.h)
   bool solfege = false;  // kReport, kFind: solfege names in the answer
   Spelled tonic = {};    // kReport with views: as typed, or chosen for a number
   const Chord* chords = nullptr;  // kFind, kTranspose: the chords, as read
   std::size_t chord_count = 0;
-  int transposition = 0;            // kTranspose: semitones, -11 to 11
-  const char* midi_path = nullptr;  // kReport with --midi: the file, or "-"
+  int transposition = 0;       // kTranspose: semitones, -11 to 11
+  const char* path = nullptr;  // kReport with --midi or --partition: the
+                               // file, or "-"
 };
 
 // What the arguments after the program's name ask for. The chords of

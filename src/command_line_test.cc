@@ -41,6 +41,9 @@ const std::string kKeys =
 const std::string kModes =
     "un nombre de 1 à 7, ou un mode comme majeur, mineur, dorien, lydien)\n";
 const std::string kSeeHelp = " (voir gammalune --help)\n";
+const std::string kAlone =
+    "gammalune: --json, --midi et --partition ne vont avec aucune autre vue" +
+    kSeeHelp;
 
 // The words of a command line, split at each blank.
 Args Words(const std::string& line) {
@@ -440,8 +443,7 @@ TEST(CommandLine, ScaleViewsRefuseWhatTheyCannotDo) {
     Args args;
     std::string err;
   } cases[] = {
-      {{"--json", "--gamme", "1", "1"},
-       "gammalune: --json et --midi ne vont avec aucune autre vue" + kSeeHelp},
+      {{"--json", "--gamme", "1", "1"}, kAlone},
       {{"--degres", "la", "blues"},
        "gammalune: « blues » : une gamme de 6 notes n'a pas d'accords par "
        "tierces "
@@ -449,10 +451,18 @@ TEST(CommandLine, ScaleViewsRefuseWhatTheyCannotDo) {
       {{"--gamme", "--accords", "do", "pentatonique", "majeure"},
        "gammalune: « pentatonique majeure » : une gamme de 5 notes n'a pas "
        "d'accords par tierces (--degres, --accords)\n"},
-      {{"--midi", "-", "--gamme", "1", "1"},
-       "gammalune: --json et --midi ne vont avec aucune autre vue" + kSeeHelp},
-      {{"--accords", "--midi", "-", "1", "1"},
-       "gammalune: --json et --midi ne vont avec aucune autre vue" + kSeeHelp},
+      {{"--midi", "-", "--gamme", "1", "1"}, kAlone},
+      {{"--accords", "--midi", "-", "1", "1"}, kAlone},
+      {{"--partition", "-", "--degres", "1", "1"}, kAlone},
+      {{"--midi", "a.mid", "--partition", "b.musicxml", "1", "1"}, kAlone},
+      {{"--partition", "-", "--partition", "-", "1", "1"},
+       "gammalune: l'option « --partition » est donnée deux fois : un seul "
+       "fichier" +
+           kSeeHelp},
+      {{"--partition", "--gamme", "1", "1"},
+       "gammalune: --partition : il manque le nom du fichier avant « --gamme "
+       "»" +
+           kSeeHelp},
       {{"--solfege", "--midi", "-", "1", "1"},
        "gammalune: --solfege va avec une vue : --gamme, --degres, --accords, "
        "--clavier ou --manche" +
@@ -916,213 +926,223 @@ TEST(CommandLine, MidiFilesHoldTheScaleThenItsSeventhChords) {
 // replaced whole and keeps its permission bits; a symlink stays a link and
 // its target is written; a device or a FIFO is written into; a directory is
 // refused. Nothing is ever left beside the file.
-TEST(CommandLine, MidiWritesToItsDestinationAsCpDoes) {
-  const std::string bytes = RunCommand({"--midi", "-", "re", "dorien"}).out;
-  ASSERT_FALSE(bytes.empty());
-  const std::string long_name = std::string(251, 'n') + ".mid";
-  const struct {
-    const char* name;
-    std::string path;                                     // in the folder
-    std::function<std::string(const std::string&)> make;  // "" or why skipped
-    mode_t mode;  // the file's permissions afterwards; 0: not a regular file
-    std::vector<std::string> names;  // the folder afterwards
-    std::string err;                 // with "%" for the path given
-  } cases[] = {
-      {"a new file, under umask 027",
-       "new.mid",
-       [](const std::string&) { return ""; },
-       0640,
-       {"new.mid"},
-       ""},
-      {"a 0600 file",
-       "older.mid",
-       [](const std::string& path) {
-         std::ofstream(path) << "older";
-         chmod(path.c_str(), 0600);
-         return "";
-       },
-       0600,
-       {"older.mid"},
-       ""},
-      {"a symlink to a 0600 file",
-       "link.mid",
-       [](const std::string& path) {
-         const std::string target = path.substr(0, path.rfind('/')) + "/t.mid";
-         std::ofstream(target) << "older";
-         chmod(target.c_str(), 0600);
-         symlink("t.mid", path.c_str());
-         return "";
-       },
-       0600,
-       {"link.mid", "t.mid"},
-       ""},
-      {"a name of 255 bytes",
-       long_name,
-       [](const std::string&) { return ""; },
-       0640,
-       {long_name},
-       ""},
-      {"a null device",
-       "null",
-       [](const std::string& path) -> std::string {
-         if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-           return std::string("mknod: ") + std::strerror(errno) +
-                  " (the test needs root)";
-         const int fd = open(path.c_str(), O_WRONLY);
-         if (fd < 0)
-           return std::string("the temporary folder takes no devices: ") +
-                  std::strerror(errno);
-         close(fd);
-         return "";
-       },
-       0,
-       {"null"},
-       ""},
-      {"a directory",
-       "folder",
-       [](const std::string& path) {
-         mkdir(path.c_str(), 0755);
-         return "";
-       },
-       0,
-       {"folder"},
-       "gammalune: %: Is a directory\n"},
-  };
-  for (const auto& c : cases) {
-    const TempFolder folder;
-    const std::string path = folder.path + c.path;
-    const std::string skipped = c.make(path);
-    if (!skipped.empty()) {
-      std::printf("not tried here: %s: %s\n", c.name, skipped.c_str());
-      continue;
+// The MIDI file and the score, written as cp writes: the same cases for
+// both options.
+TEST(CommandLine, FilesWriteToTheirDestinationAsCpDoes) {
+  for (const char* option : {"--midi", "--partition"}) {
+    SCOPED_TRACE(option);
+    const std::string bytes = RunCommand({option, "-", "re", "dorien"}).out;
+    ASSERT_FALSE(bytes.empty());
+    const std::string long_name = std::string(251, 'n') + ".mid";
+    const struct {
+      const char* name;
+      std::string path;                                     // in the folder
+      std::function<std::string(const std::string&)> make;  // "" or why skipped
+      mode_t mode;  // the file's permissions afterwards; 0: not a regular file
+      std::vector<std::string> names;  // the folder afterwards
+      std::string err;                 // with "%" for the path given
+    } cases[] = {
+        {"a new file, under umask 027",
+         "new.mid",
+         [](const std::string&) { return ""; },
+         0640,
+         {"new.mid"},
+         ""},
+        {"a 0600 file",
+         "older.mid",
+         [](const std::string& path) {
+           std::ofstream(path) << "older";
+           chmod(path.c_str(), 0600);
+           return "";
+         },
+         0600,
+         {"older.mid"},
+         ""},
+        {"a symlink to a 0600 file",
+         "link.mid",
+         [](const std::string& path) {
+           const std::string target =
+               path.substr(0, path.rfind('/')) + "/t.mid";
+           std::ofstream(target) << "older";
+           chmod(target.c_str(), 0600);
+           symlink("t.mid", path.c_str());
+           return "";
+         },
+         0600,
+         {"link.mid", "t.mid"},
+         ""},
+        {"a name of 255 bytes",
+         long_name,
+         [](const std::string&) { return ""; },
+         0640,
+         {long_name},
+         ""},
+        {"a null device",
+         "null",
+         [](const std::string& path) -> std::string {
+           if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+             return std::string("mknod: ") + std::strerror(errno) +
+                    " (the test needs root)";
+           const int fd = open(path.c_str(), O_WRONLY);
+           if (fd < 0)
+             return std::string("the temporary folder takes no devices: ") +
+                    std::strerror(errno);
+           close(fd);
+           return "";
+         },
+         0,
+         {"null"},
+         ""},
+        {"a directory",
+         "folder",
+         [](const std::string& path) {
+           mkdir(path.c_str(), 0755);
+           return "";
+         },
+         0,
+         {"folder"},
+         "gammalune: %: Is a directory\n"},
+    };
+    for (const auto& c : cases) {
+      const TempFolder folder;
+      const std::string path = folder.path + c.path;
+      const std::string skipped = c.make(path);
+      if (!skipped.empty()) {
+        std::printf("not tried here: %s: %s\n", c.name, skipped.c_str());
+        continue;
+      }
+      Pipe err;
+      Child program(StartProgram(-1, -1, err.write, {"LC_ALL=C"},
+                                 [] { umask(027); },
+                                 {option, path, "re", "dorien"}));
+      err.CloseWrite();
+      std::string expected_err = c.err;
+      if (const auto at = expected_err.find('%'); at != std::string::npos)
+        expected_err.replace(at, 1, path);
+      EXPECT_EQ(Collect(err.read), expected_err) << c.name;
+      EXPECT_EQ(program.Wait(), c.err.empty() ? 0 : 1) << c.name;
+      EXPECT_EQ(Names(folder.path), c.names) << c.name;
+      if (c.mode != 0) {
+        EXPECT_EQ(Contents(path), bytes) << c.name;
+        EXPECT_EQ(Permissions(path), c.mode) << c.name;
+      }
+      if (c.path == "link.mid") {
+        EXPECT_TRUE(std::filesystem::is_symlink(path)) << c.name;
+      }
+      if (c.path == "null") {
+        struct stat st {};
+        EXPECT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode)) << c.name;
+      }
     }
-    Pipe err;
-    Child program(StartProgram(-1, -1, err.write, {"LC_ALL=C"},
-                               [] { umask(027); },
-                               {"--midi", path, "re", "dorien"}));
-    err.CloseWrite();
-    std::string expected_err = c.err;
-    if (const auto at = expected_err.find('%'); at != std::string::npos)
-      expected_err.replace(at, 1, path);
-    EXPECT_EQ(Collect(err.read), expected_err) << c.name;
-    EXPECT_EQ(program.Wait(), c.err.empty() ? 0 : 1) << c.name;
-    EXPECT_EQ(Names(folder.path), c.names) << c.name;
-    if (c.mode != 0) {
-      EXPECT_EQ(Contents(path), bytes) << c.name;
-      EXPECT_EQ(Permissions(path), c.mode) << c.name;
-    }
-    if (c.path == "link.mid") {
-      EXPECT_TRUE(std::filesystem::is_symlink(path)) << c.name;
-    }
-    if (c.path == "null") {
-      struct stat st {};
-      EXPECT_EQ(stat(path.c_str(), &st), 0);
-      EXPECT_TRUE(S_ISCHR(st.st_mode)) << c.name;
-    }
-  }
 
-  // Where a reader waits: a FIFO, standard output through /dev/stdout.
-  const TempFolder folder;
-  const std::string fifo = folder.path + "fifo";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  std::string read;
-  std::thread reader([&] {
-    const int fd = open(fifo.c_str(), O_RDONLY);
-    read = Collect(fd);
-    close(fd);
-  });
-  const Outcome to_fifo = RunCommand({"--midi", fifo, "re", "dorien"});
-  reader.join();
-  EXPECT_EQ(to_fifo.status, 0);
-  EXPECT_EQ(read, bytes);
-  EXPECT_EQ(Names(folder.path), std::vector<std::string>{"fifo"});
-  const Outcome to_stdout =
-      RunCommand({"--midi", "/dev/stdout", "re", "dorien"});
-  EXPECT_EQ(to_stdout.status, 0);
-  EXPECT_EQ(to_stdout.out, bytes);
+    // Where a reader waits: a FIFO, standard output through /dev/stdout.
+    const TempFolder folder;
+    const std::string fifo = folder.path + "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string read;
+    std::thread reader([&] {
+      const int fd = open(fifo.c_str(), O_RDONLY);
+      read = Collect(fd);
+      close(fd);
+    });
+    const Outcome to_fifo = RunCommand({option, fifo, "re", "dorien"});
+    reader.join();
+    EXPECT_EQ(to_fifo.status, 0);
+    EXPECT_EQ(read, bytes);
+    EXPECT_EQ(Names(folder.path), std::vector<std::string>{"fifo"});
+    const Outcome to_stdout =
+        RunCommand({option, "/dev/stdout", "re", "dorien"});
+    EXPECT_EQ(to_stdout.status, 0);
+    EXPECT_EQ(to_stdout.out, bytes);
+  }
 }
 
 // A write that fails, or that a signal cuts short, leaves the older file as
 // it was and nothing beside it; the file is on disk before it is renamed.
-TEST(CommandLine, AFailedMidiWriteLeavesTheOlderFile) {
+TEST(CommandLine, AFailedWriteLeavesTheOlderFile) {
   const std::string preload = std::string("LD_PRELOAD=") + GAMMALUNE_INTERPOSE;
-  const struct {
-    const char* name;
-    std::vector<std::string> env;
-    int caller_xfsz;  // how the caller leaves SIGXFSZ
-    std::string err;  // after "gammalune: PATH: "
-    int status;
-  } cases[] = {
-      {"a file too large", {}, -1, "File too large\n", 1},
-      {"a file too large, SIGXFSZ ignored", {}, 1, "File too large\n", 1},
-      {"a failed rename",
-       {"GAMMALUNE_TEST_RENAME_ERROR=30"},
-       0,
-       "Read-only file system\n",
-       1},
-      {"SIGTERM in the middle",
-       {"GAMMALUNE_TEST_SIGNAL=15"},
-       0,
-       "",
-       128 + SIGTERM},
-      {"SIGHUP in the middle",
-       {"GAMMALUNE_TEST_SIGNAL=1"},
-       0,
-       "",
-       128 + SIGHUP},
-      {"SIGINT in the middle",
-       {"GAMMALUNE_TEST_SIGNAL=2"},
-       0,
-       "",
-       128 + SIGINT},
-      {"SIGUSR2 in the middle",
-       {"GAMMALUNE_TEST_SIGNAL=12"},
-       0,
-       "",
-       128 + SIGUSR2},
-  };
-  for (const auto& c : cases) {
-    const TempFolder folder;
-    const std::string path = folder.path + "older.mid";
-    std::ofstream(path) << "older";
-    std::vector<std::string> env = {"LC_ALL=C", preload};
-    env.insert(env.end(), c.env.begin(), c.env.end());
-    Pipe err;
-    const int xfsz = c.caller_xfsz;
-    Child program(
-        StartProgram(-1, -1, err.write, env,
-                     [xfsz] {
-                       if (xfsz < 0) {
-                         rlimit tiny{100, 100};  // bytes a file may hold
-                         setrlimit(RLIMIT_FSIZE, &tiny);
-                       }
-                       signal(SIGXFSZ, xfsz > 0 ? SIG_IGN : SIG_DFL);
-                       if (xfsz > 0) {
-                         rlimit tiny{100, 100};
-                         setrlimit(RLIMIT_FSIZE, &tiny);
-                       }
-                     },
-                     {"--midi", path, "re", "dorien"}));
-    err.CloseWrite();
-    const std::string message = Collect(err.read);
-    EXPECT_EQ(program.Wait(), c.status) << c.name;
-    EXPECT_EQ(message, c.err.empty() ? "" : "gammalune: " + path + ": " + c.err)
-        << c.name;
-    EXPECT_EQ(Contents(path), "older") << c.name;
-    EXPECT_EQ(Names(folder.path), std::vector<std::string>{"older.mid"})
-        << c.name;
-  }
+  for (const char* option : {"--midi", "--partition"}) {
+    SCOPED_TRACE(option);
+    const struct {
+      const char* name;
+      std::vector<std::string> env;
+      int caller_xfsz;  // how the caller leaves SIGXFSZ
+      std::string err;  // after "gammalune: PATH: "
+      int status;
+    } cases[] = {
+        {"a file too large", {}, -1, "File too large\n", 1},
+        {"a file too large, SIGXFSZ ignored", {}, 1, "File too large\n", 1},
+        {"a failed rename",
+         {"GAMMALUNE_TEST_RENAME_ERROR=30"},
+         0,
+         "Read-only file system\n",
+         1},
+        {"SIGTERM in the middle",
+         {"GAMMALUNE_TEST_SIGNAL=15"},
+         0,
+         "",
+         128 + SIGTERM},
+        {"SIGHUP in the middle",
+         {"GAMMALUNE_TEST_SIGNAL=1"},
+         0,
+         "",
+         128 + SIGHUP},
+        {"SIGINT in the middle",
+         {"GAMMALUNE_TEST_SIGNAL=2"},
+         0,
+         "",
+         128 + SIGINT},
+        {"SIGUSR2 in the middle",
+         {"GAMMALUNE_TEST_SIGNAL=12"},
+         0,
+         "",
+         128 + SIGUSR2},
+    };
+    for (const auto& c : cases) {
+      const TempFolder folder;
+      const std::string path = folder.path + "older.mid";
+      std::ofstream(path) << "older";
+      std::vector<std::string> env = {"LC_ALL=C", preload};
+      env.insert(env.end(), c.env.begin(), c.env.end());
+      Pipe err;
+      const int xfsz = c.caller_xfsz;
+      Child program(
+          StartProgram(-1, -1, err.write, env,
+                       [xfsz] {
+                         if (xfsz < 0) {
+                           rlimit tiny{100, 100};  // bytes a file may hold
+                           setrlimit(RLIMIT_FSIZE, &tiny);
+                         }
+                         signal(SIGXFSZ, xfsz > 0 ? SIG_IGN : SIG_DFL);
+                         if (xfsz > 0) {
+                           rlimit tiny{100, 100};
+                           setrlimit(RLIMIT_FSIZE, &tiny);
+                         }
+                       },
+                       {option, path, "re", "dorien"}));
+      err.CloseWrite();
+      const std::string message = Collect(err.read);
+      EXPECT_EQ(program.Wait(), c.status) << c.name;
+      EXPECT_EQ(message,
+                c.err.empty() ? "" : "gammalune: " + path + ": " + c.err)
+          << c.name;
+      EXPECT_EQ(Contents(path), "older") << c.name;
+      EXPECT_EQ(Names(folder.path), std::vector<std::string>{"older.mid"})
+          << c.name;
+    }
 
-  const TempFolder folder;
-  const std::string log = folder.path + "calls";
-  const Outcome written =
-      RunProgram("", {.env = {"LC_ALL=C", preload, "GAMMALUNE_TEST_LOG=" + log},
-                      .args = {"--midi", folder.path + "new.mid", "1", "1"}});
-  EXPECT_EQ(written.status, 0);
-  EXPECT_EQ(Contents(log), "fsync\nrename\n");
-  const Outcome run =
-      RunCommand({"--midi", folder.path + "none/x.mid", "1", "1"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "gammalune: " + folder.path +
-                         "none/x.mid: No such file or directory\n");
+    const TempFolder folder;
+    const std::string log = folder.path + "calls";
+    const Outcome written = RunProgram(
+        "", {.env = {"LC_ALL=C", preload, "GAMMALUNE_TEST_LOG=" + log},
+             .args = {option, folder.path + "new.mid", "1", "1"}});
+    EXPECT_EQ(written.status, 0);
+    EXPECT_EQ(Contents(log), "fsync\nrename\n");
+    const Outcome run =
+        RunCommand({option, folder.path + "none/x.mid", "1", "1"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "gammalune: " + folder.path +
+                           "none/x.mid: No such file or directory\n");
+  }
 }

@@ -797,6 +797,13 @@ TEST(Terminal, MidiIsNotPouredOntoTheScreen) {
             "gammalune: --midi - : la sortie standard est un terminal "
             "(redirigez-la vers un fichier ou un programme)\r\n");
   EXPECT_TRUE(t.Quiet());
+  // A score is text: it is shown.
+  Pty s;
+  options.args = {"--partition", "-", "1", "1"};
+  Program score(s, options);
+  EXPECT_NE(s.Until("</score-partwise>\r\n").find("<?xml version="),
+            std::string::npos);
+  EXPECT_EQ(score.Status(), 0);
 }
 
 // Read failures, at the pause (a read from the background with SIGTTIN

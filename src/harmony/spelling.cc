@@ -272,3 +272,25 @@ int DegreDeLaHauteur(const Scale& scale, int pitch) {
     if (PitchOf(scale.notes[i]) == pitch) return i;
   return -1;
 }
+
+PlayedNotes NotesJouees(const Scale& scale) {
+  PlayedNotes played{};
+  const int tonic = kMiddleC + PitchOf(scale.notes[0]);
+  played.scale_count = scale.size + 1;
+  for (int i = 0; i <= scale.size; ++i)
+    played.scale[i] = tonic + (i < scale.size ? scale.semitones[i] : 12);
+  // Chords by thirds: the seven-note scales alone have them.
+  played.chord_count = scale.size == 7 ? 7 : 0;
+  for (int i = 0; i < played.chord_count; ++i) {
+    played.chords[i][0] = tonic + scale.semitones[i];
+    for (int k = 1; k < 4; ++k)
+      played.chords[i][k] =
+          played.chords[i][0] +
+          Modulo(scale.semitones[(i + 2 * k) % 7] - scale.semitones[i], 12);
+  }
+  return played;
+}
+
+int OctaveDe(Spelled note, int midi) {
+  return (midi - kNatural[note.letter] - note.alteration) / 12 - 1;
+}

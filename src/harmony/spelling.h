@@ -155,3 +155,21 @@ std::string_view SymboleDeSeptieme(const DegreeChord& chord);
 // The degree (0 to 6) of the scale whose note has pitch class `pitch` (0 for
 // C to 11 for B); -1 when the scale has none.
 int DegreDeLaHauteur(const Scale& scale, int pitch);
+
+// The notes that the MIDI file and the score play, as MIDI note numbers (60
+// is middle C): the scale up from its tonic, in the octave that starts at
+// middle C, to its octave; then, for a seven-note scale, each degree's
+// seventh chord, root, third, fifth and seventh, built up from its root as
+// it lies in the scale.
+inline constexpr int kMiddleC = 60;
+struct PlayedNotes {
+  int scale[8];
+  int scale_count;  // the scale's notes and its octave
+  int chords[7][4];
+  int chord_count;  // 7, or 0 for a scale of five or six notes
+};
+PlayedNotes NotesJouees(const Scale& scale);
+
+// The octave, as scores number them (middle C starts octave 4), of `note`
+// spelled so that it sounds as MIDI note `midi`: B#3 sounds as C4, Cb5 as B4.
+int OctaveDe(Spelled note, int midi);

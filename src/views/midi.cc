@@ -6,7 +6,6 @@ namespace {
 
 constexpr int kTicksPerQuarter = 480;
 constexpr std::uint32_t kMicrosecondsPerQuarter = 60'000'000 / 100;
-constexpr int kMiddleC = 60;
 constexpr int kVelocity = 80;
 
 struct Writer {
@@ -68,22 +67,11 @@ std::size_t MidiFile(const Scale& scale, std::span<char, kMidiSize> out) {
   file.Byte(3);
   file.Bytes(kMicrosecondsPerQuarter, 3);
 
-  const int tonic = kMiddleC + PitchOf(scale.notes[0]);
-  for (int i = 0; i <= scale.size; ++i) {
-    const int note = tonic + (i < scale.size ? scale.semitones[i] : 12);
-    file.Notes(&note, 1, 0, kTicksPerQuarter);
-  }
-  // Chords by thirds: the seven-note scales alone have them.
-  for (int i = 0; scale.size == 7 && i < 7; ++i) {
-    int chord[4];
-    chord[0] = tonic + scale.semitones[i];
-    for (int k = 1; k < 4; ++k) {
-      const int above =
-          (scale.semitones[(i + 2 * k) % 7] - scale.semitones[i] + 12) % 12;
-      chord[k] = chord[0] + above;
-    }
-    file.Notes(chord, 4, 0, 2 * kTicksPerQuarter);
-  }
+  const PlayedNotes played = NotesJouees(scale);
+  for (int i = 0; i < played.scale_count; ++i)
+    file.Notes(&played.scale[i], 1, 0, kTicksPerQuarter);
+  for (int i = 0; i < played.chord_count; ++i)
+    file.Notes(played.chords[i], 4, 0, 2 * kTicksPerQuarter);
   file.Delta(0);
   file.Byte(0xff);  // the end of the track
   file.Byte(0x2f);

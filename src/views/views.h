@@ -18,6 +18,7 @@ enum View : unsigned {
   kKeyboardView = 16,   // --clavier
   kFretboardView = 32,  // --manche
   kMidiView = 64,       // --midi FICHIER, alone: written by the command line
+  kScoreView = 128,     // --partition FICHIER, alone: written by it too
 };
 
 // Writes the views in `views` of the scale of `mode` (1 to 7) on `tonic`,
