@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     case Action::kReport: {
       Check(request.tonalite >= 1 && request.tonalite <= 12, "key range");
       Check(request.mode >= 1 && request.mode <= kScaleCount, "scale range");
-      if (request.views == kMidiView) break;  // it would write a file
+      // --midi and --partition would write a file.
+      if (request.views == kMidiView || request.views == kScoreView) break;
       const std::string out = Capture([&] { Answer(request); });
       if (request.views & kJsonView) {
         bool ascii = true;
