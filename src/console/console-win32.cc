@@ -1,7 +1,8 @@
 // The console on Windows. Text for a console is written as UTF-16 through the
-// console's own interface, the bytes 0x82 and 0xF8 as "é" and "°", so that they
-// show whatever the console's code page; text for a file or a pipe keeps its
-// bytes, each line ended by CR LF through the C runtime's text mode. The pause
+// console's own interface, from the UTF-8 that the console layer renders for
+// it ("é" and "°" of the report included), so that it shows whatever the
+// console's code page; text for a file or a pipe keeps its bytes, each line
+// ended by CR LF through the C runtime's text mode. The pause
 // reads key presses from the console itself rather than run the interpreter's
 // "pause", which ends at a key pressed before it has even started; the clear is
 // the interpreter's "cls".
