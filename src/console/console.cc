@@ -28,7 +28,7 @@ struct Output {
   std::FILE* memory = nullptr;  // in memory mode, where output goes instead
   Bytes* recording = nullptr;   // where output goes instead while recorded
   bool utf8 = false;            // render 0x82, 0x8A and 0xF8 as UTF-8
-  platform::Encoding text = platform::Encoding::kUtf8;  // for WriteText
+  platform::Encoding text = platform::Encoding::kUtf8;  // WriteText, Complain
   bool line_open = false;  // what went out last does not end a line
 };
 
@@ -58,7 +58,6 @@ struct Sides {
 Output output;
 Input input;
 Sides sides;
-platform::Encoding errors = platform::Encoding::kUtf8;  // for Complain
 
 [[noreturn]] void Fail(const char* what, int error) {
   platform::RestoreTerminal();
@@ -330,7 +329,6 @@ void Arguments(int& argc, char**& argv) { platform::Arguments(argc, argv); }
 void Start() {
   const platform::Facts facts = platform::Start();
   ResetOutput(nullptr, facts.utf8, facts.text);
-  errors = facts.text;
   ResetInput(false);
   sides.interactive = facts.input_is_terminal && facts.output_is_terminal;
   sides.clears = sides.interactive && facts.can_clear;
@@ -340,7 +338,6 @@ void Start() {
 
 void UseMemory(std::string_view text, std::FILE* memory, bool utf8) {
   ResetOutput(memory, utf8, platform::Encoding::kUtf8);
-  errors = platform::Encoding::kUtf8;
   ResetInput(true, text);
   sides = Sides{};
 }
@@ -409,11 +406,11 @@ void Complain(const char* format, ...) {
   std::size_t end = kPrefix + (size < 0 ? 0 : static_cast<std::size_t>(size));
   if (end > sizeof line - 2) end = sizeof line - 2;
   line[end++] = '\n';
-  if (errors == platform::Encoding::kUtf8)
+  if (output.text == platform::Encoding::kUtf8)
     return platform::WriteError({line, end});
   char latin[sizeof line];
   std::size_t used = 0;
-  WriteLatin({line, end}, errors, [&](std::string_view bytes) {
+  WriteLatin({line, end}, output.text, [&](std::string_view bytes) {
     for (char c : bytes) latin[used++] = c;  // never longer than the line
   });
   platform::WriteError({latin, used});

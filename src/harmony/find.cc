@@ -23,10 +23,11 @@ bool IsBlackKey(int pitch) {
   return pitch == 1 || pitch == 3 || pitch == 6 || pitch == 8 || pitch == 10;
 }
 
-bool NamesTheKey(Spelled note, int pitch) {
-  return PitchOf(note) == pitch &&
-         (note.alteration == 0 ||
-          (std::abs(note.alteration) == 1 && IsBlackKey(pitch)));
+// A spelling fit to name a key: a natural, or a black key with one sign
+// (not "E#", not "Fbb").
+bool NamesAKey(Spelled note) {
+  return note.alteration == 0 ||
+         (std::abs(note.alteration) == 1 && IsBlackKey(PitchOf(note)));
 }
 
 struct Candidate {
@@ -65,15 +66,6 @@ int Vraisemblance(std::span<const Chord> chords, int tonic,
   return score;
 }
 
-Spelled ToniqueDuTexte(std::span<const Chord> chords, int pitch,
-                       std::int32_t scale) {
-  for (const Chord& chord : chords)
-    if (NamesTheKey(chord.root_name, pitch)) return chord.root_name;
-  for (const Chord& chord : chords)
-    if (chord.has_bass && NamesTheKey(chord.bass, pitch)) return chord.bass;
-  return ToniqueDe(DO + pitch, scale);
-}
-
 std::size_t GammesContenant(std::span<const Chord> chords,
                             std::span<FoundScale, kScalesOnTonics> out) {
   Candidate candidates[kScalesOnTonics];
@@ -98,12 +90,28 @@ std::size_t GammesContenant(std::span<const Chord> chords,
     }
   }
   const bool all_held = most == static_cast<int>(chords.size());
+  // How the chart names each pitch, if it does: its roots first, then its
+  // basses. Looked for once, not for each scale on that tonic.
+  Spelled typed[12];
+  bool named[12] = {};
+  for (const bool basses : {false, true}) {
+    for (const Chord& chord : chords) {
+      if (basses && !chord.has_bass) continue;
+      const Spelled note = basses ? chord.bass : chord.root_name;
+      const int pitch = PitchOf(note);
+      if (!named[pitch] && NamesAKey(note)) {
+        typed[pitch] = note;
+        named[pitch] = true;
+      }
+    }
+  }
   // Only the scales that hold the most chords when none holds them all.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
     Candidate c = candidates[i];
     if (all_held && c.found.held != most) continue;
-    c.found.tonic = ToniqueDuTexte(chords, c.pitch, c.found.scale);
+    c.found.tonic = named[c.pitch] ? typed[c.pitch]
+                                   : ToniqueDe(DO + c.pitch, c.found.scale);
     const Scale spelled = Gamme(c.found.tonic, c.found.scale);
     for (int n = 0; n < spelled.size; ++n)
       c.accidentals += std::abs(spelled.notes[n].alteration);

@@ -41,9 +41,3 @@ int Vraisemblance(std::span<const Chord> chords, int tonic, std::int32_t scale);
 // the same notes follow the first of them, from its tonic up.
 std::size_t GammesContenant(std::span<const Chord> chords,
                             std::span<FoundScale, kScalesOnTonics> out);
-
-// The tonic of a scale on pitch `pitch` (0 to 11) as the chords name it
-// (their roots, then their basses), where one names it as a natural or with
-// one sign; otherwise the name of fewer accidentals (ToniqueDe).
-Spelled ToniqueDuTexte(std::span<const Chord> chords, int pitch,
-                       std::int32_t scale);
