@@ -330,6 +330,28 @@ Quality TakeQuality(std::string_view& symbol) {
   return Quality::kMajor;
 }
 
+// What a suspension, an addition or an alteration after the number does to
+// the notes above the root, longer marks before those they begin with
+// ("sus4" and "sus2" before "sus"): the notes it takes away, those it adds.
+struct Modifier {
+  std::string_view mark;
+  unsigned removes;
+  unsigned adds;
+};
+constexpr unsigned kThirds = Bit(3) | Bit(4);
+// clang-format off
+constexpr Modifier kModifiers[] = {
+    {"sus4", kThirds, Bit(5)},  {"sus2", kThirds, Bit(2)},
+    {"sus", kThirds, Bit(5)},
+    {"add9", 0, Bit(2)},        {"add2", 0, Bit(2)},
+    {"add11", 0, Bit(5)},       {"add4", 0, Bit(5)},
+    {"add13", 0, Bit(9)},       {"add6", 0, Bit(9)},
+    {"b5", Bit(7), Bit(6)},     {"#5", Bit(7), Bit(8)},
+    {"b9", Bit(2), Bit(1)},     {"#9", Bit(2), Bit(3)},
+    {"#11", Bit(5), Bit(6)},    {"b13", Bit(9), Bit(8)},
+};
+// clang-format on
+
 // Reads a chord symbol as chord books write it, piece by piece: a quality, a
 // number (5, 6, 69, 6/9, 7, 9, 11, 13), a major seventh after it (M, maj, Δ:
 // "m7M", "mMaj7"), then suspensions, additions and alterations (sus, sus2,
@@ -407,31 +429,11 @@ bool ReadSymbol(std::string_view symbol, unsigned& above) {
     if (quality == Quality::kMinor) notes |= Bit(5);  // as the catalogue's m13
   }
   while (!rest.empty()) {
-    if (Take(rest, "sus4") || Take(rest, "sus")) {
-      notes = (notes & ~(Bit(3) | Bit(4))) | Bit(5);
-    } else if (Take(rest, "sus2")) {
-      notes = (notes & ~(Bit(3) | Bit(4))) | Bit(2);
-    } else if (Take(rest, "add9") || Take(rest, "add2")) {
-      notes |= Bit(2);
-    } else if (Take(rest, "add11") || Take(rest, "add4")) {
-      notes |= Bit(5);
-    } else if (Take(rest, "add13") || Take(rest, "add6")) {
-      notes |= Bit(9);
-    } else if (Take(rest, "b5")) {
-      notes = (notes & ~Bit(7)) | Bit(6);
-    } else if (Take(rest, "#5")) {
-      notes = (notes & ~Bit(7)) | Bit(8);
-    } else if (Take(rest, "b9")) {
-      notes = (notes & ~Bit(2)) | Bit(1);
-    } else if (Take(rest, "#9")) {
-      notes = (notes & ~Bit(2)) | Bit(3);
-    } else if (Take(rest, "#11")) {
-      notes = (notes & ~Bit(5)) | Bit(6);
-    } else if (Take(rest, "b13")) {
-      notes = (notes & ~Bit(9)) | Bit(8);
-    } else {
-      return false;
-    }
+    const Modifier* found = nullptr;
+    for (const Modifier& modifier : kModifiers)
+      if (!found && Take(rest, modifier.mark)) found = &modifier;
+    if (!found) return false;
+    notes = (notes & ~found->removes) | found->adds;
   }
   above = notes;
   return true;

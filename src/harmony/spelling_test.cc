@@ -171,6 +171,9 @@ TEST(Spelling, ChordsAreReadAsMusiciansWriteThem) {
       {"Csus", true, 0, bits({0, 5, 7})},
       {"C7sus", true, 0, bits({0, 5, 7, 10})},
       {"C7sus4", true, 0, bits({0, 5, 7, 10})},
+      {"C7sus2", true, 0, bits({0, 2, 7, 10})},
+      {"C(sus2)", true, 0, bits({0, 2, 7})},
+      {"C9sus4", true, 0, bits({0, 5, 7, 10, 2})},
       // Roots in words and signs, the bass after a slash.
       {"sol\xe2\x99\xaf"
        "m",
