@@ -21,7 +21,8 @@ inline constexpr std::size_t kScoreSize = 24 * 1024;
 // tonic to its octave in quarter notes, then, for a seven-note scale, each
 // degree's seventh chord as a whole note with its chord symbol and its Roman
 // numeral as a lyric, as --degres writes them; a final barline. The pitches
-// are those of the MIDI file (NotesJouees). Returns the document's size.
+// are those of the MIDI file (NotesJouees). Returns the document's size, 0
+// for one that would not fit (none does: check-score writes every scale).
 std::size_t ScoreDocument(const Description& d,
                           std::span<char, kScoreSize> out);
 
